@@ -1,0 +1,44 @@
+#include "astro/sun.h"
+
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/coordinates.h"
+#include "astro/datafile.h"
+#include "astro/time_arguments.h"
+
+namespace astro {
+
+SunLongitudeRadiusResult SunLongitudeRadius(double u) {
+    constexpr std::size_t kTerms = 50;
+    const std::vector<double> c = ReadNumbers("SUN.DAT", 4 * kTerms);
+    double sl = 0;
+    double sr = 0;
+    for (std::size_t i = 0; i < kTerms; ++i) {
+        const double argument = c[4 * i + 2] + c[4 * i + 3] * u;
+        sl += c[4 * i] * std::sin(argument);
+        sr += c[4 * i + 1] * std::cos(argument);
+    }
+    double l = 4.9353929 + 62833.196168 * u + 1e-7 * sl;
+    l = l - std::trunc(l / kTwoPi) * kTwoPi;
+    return {l, 1.0001026 + 1e-7 * sr};
+}
+
+GhaDec SunGhaDec(const CalendarInstant& instant) {
+    const TimeArguments args = JulianDate(instant);
+    GhaDec result;
+    result.ghaAries = GhaAries(instant.hour, instant.minute, instant.second, args.jd);
+    const SunLongitudeRadiusResult sun = SunLongitudeRadius(args.u);
+    result.semidiameter = 959.63 / 3600 / sun.radius;
+    const double aberration = SunAberration(args.u);
+    const NutationResult nutation = Nutation(args.u);
+    const double apparent = SumOfThree(sun.longitude, aberration, nutation.deltaPsi);
+    const Equatorial eq = EclipticLongitudeToEquatorial(apparent, nutation.obliquity);
+    result.rightAscension = eq.rightAscension;
+    result.declination = eq.declination;
+    result.gha = result.ghaAries - result.rightAscension;
+    if (result.gha < 0) result.gha += 360;
+    return result;
+}
+
+}  // namespace astro

@@ -1,0 +1,82 @@
+#include "common/core/format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+namespace kw {
+
+std::string FormatPattern(double value, std::string_view pattern) {
+    std::size_t intDigits = 0;
+    std::size_t decimals = 0;
+    bool afterPoint = false;
+    for (char c : pattern) {
+        if (c == '.' && !afterPoint) {
+            afterPoint = true;
+        } else if (c == '0') {
+            (afterPoint ? decimals : intDigits)++;
+        } else {
+            throw std::invalid_argument("unsupported display pattern: " + std::string(pattern));
+        }
+    }
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
+
+    const bool negative = std::signbit(value) && value != 0.0;
+    // The exact decimal expansion of the binary value (a double has at most 1074 fraction digits).
+    std::vector<char> buffer(1500);
+    std::snprintf(buffer.data(), buffer.size(), "%.1100f", std::fabs(value));
+    std::string exact(buffer.data());
+    const std::size_t point = exact.find('.');
+    std::string digits = exact.substr(0, point) + exact.substr(point + 1, decimals);
+    const char next = exact[point + 1 + decimals];
+    if (next >= '5') {  // the remainder is at least one half: away from zero
+        std::size_t k = digits.size();
+        while (k > 0) {
+            --k;
+            if (digits[k] == '9') {
+                digits[k] = '0';
+            } else {
+                ++digits[k];
+                break;
+            }
+            if (k == 0) digits.insert(digits.begin(), '1');
+        }
+    }
+    std::string integral = digits.substr(0, digits.size() - decimals);
+    std::string fraction = digits.substr(digits.size() - decimals);
+    // Leading zeros beyond the pattern's minimum go.
+    std::size_t firstNonZero = integral.find_first_not_of('0');
+    if (firstNonZero == std::string::npos) firstNonZero = integral.size();
+    integral = integral.substr(firstNonZero);
+    if (integral.size() < intDigits) integral.insert(0, intDigits - integral.size(), '0');
+
+    std::string out = negative ? "-" : "";
+    out += integral;
+    if (decimals > 0) out += "." + fraction;
+    return out;
+}
+
+std::string GeneralNumber(double value, int significantDigits) {
+    if (std::isnan(value)) return "NaN";
+    if (value == 0.0) return " 0";
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*G", significantDigits, value);
+    std::string s(buffer);
+    std::string sign = " ";
+    if (!s.empty() && s[0] == '-') {
+        sign = "-";
+        s.erase(0, 1);
+    }
+    if (s.rfind("0.", 0) == 0) s.erase(0, 1);  // no leading zero before the point
+    return sign + s;
+}
+
+std::string GeneralSingle(float value) { return GeneralNumber(static_cast<double>(value), 7); }
+
+std::string GeneralDouble(double value) { return GeneralNumber(value, 15); }
+
+std::string PrintNumber(double value) { return GeneralDouble(value) + " "; }
+
+}  // namespace kw

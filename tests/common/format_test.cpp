@@ -1,0 +1,69 @@
+#include "common/core/format.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+struct PatternCase {
+    double value;
+    const char* pattern;
+    const char* shown;
+};
+
+TEST(FormatPattern, ZeroPaddedDigitsRoundedByThePattern) {
+    const PatternCase cases[] = {
+        {5, "00.0", "05.0"},
+        {-3.5, "00.0", "-03.5"},
+        {251.62, "000.0", "251.6"},
+        {0, "000.0", "000.0"},
+        {1234.56, "00.0", "1234.6"},      // more integer digits when needed
+        {59.96, "00.0", "60.0"},          // no carry into a neighbouring field
+        {359.9995 - 359, "0", "1"},
+        {7, "0000", "0007"},
+        {0.25, "0.0", "0.3"},             // exact binary half: away from zero
+        {-0.25, "0.0", "-0.3"},
+        {2.5, "0", "3"},
+        {-2.5, "0", "-3"},
+        {0.125, "0.00", "0.13"},
+        {0.15, "0.0", "0.1"},             // 0.15 is held as 0.1499999...
+        {1.005, "0.00", "1.00"},          // held as 1.00499999...
+        {-0.01, "0.0", "-0.0"},           // the minus sign is kept
+        {9.96, "0.0", "10.0"},
+        {99.95, "00.0", "100.0"},         // 99.9500000000000028...
+        {-1.6, "0.0", "-1.6"},
+        {12.3456789, "000000.000000", "000012.345679"},
+        {3.14159, "000.000", "003.142"},
+        {60.11, "00.00", "60.11"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(kw::FormatPattern(c.value, c.pattern), c.shown) << c.value << " with " << c.pattern;
+    }
+}
+
+TEST(FormatPattern, RejectsUnknownPatterns) {
+    EXPECT_THROW(kw::FormatPattern(1, "#.##"), std::invalid_argument);
+}
+
+TEST(GeneralNumber, BlankForPlusNoLeadingZeroNoTrailingZeros) {
+    EXPECT_EQ(kw::GeneralSingle(2.5f), " 2.5");
+    EXPECT_EQ(kw::GeneralSingle(0.4f), " .4");
+    EXPECT_EQ(kw::GeneralSingle(3.0f), " 3");
+    EXPECT_EQ(kw::GeneralSingle(-1.3f), "-1.3");
+    EXPECT_EQ(kw::GeneralSingle(-0.4f), "-.4");
+    EXPECT_EQ(kw::GeneralSingle(0.0f), " 0");
+    EXPECT_EQ(kw::GeneralSingle(-0.025f), "-.025");
+    EXPECT_EQ(kw::GeneralSingle(5.0f), " 5");
+    EXPECT_EQ(kw::GeneralSingle(1e-5f), " 1E-05");
+    EXPECT_EQ(kw::GeneralSingle(1.0f / 3.0f), " .3333333");
+    EXPECT_EQ(kw::GeneralDouble(0.1), " .1");
+}
+
+TEST(PrintNumber, LeadingAndTrailingBlank) {
+    EXPECT_EQ(kw::PrintNumber(2000), " 2000 ");
+    EXPECT_EQ(kw::PrintNumber(7), " 7 ");
+    EXPECT_EQ(kw::PrintNumber(-3), "-3 ");
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// A fresh empty working directory for the length of a test; the previous one is restored after.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace kwtest {
+
+class ScratchDir {
+public:
+    ScratchDir() {
+        previous_ = std::filesystem::current_path();
+        std::string pattern = (std::filesystem::temp_directory_path() / "kwtest-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+        std::filesystem::current_path(path_);
+    }
+    ~ScratchDir() {
+        std::error_code ignored;
+        std::filesystem::current_path(previous_, ignored);
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    /// The folder the test started in (the program directory, with the data files).
+    const std::filesystem::path& programDir() const { return previous_; }
+
+    void write(const std::string& name, const std::string& content) const {
+        std::ofstream(path_ / name, std::ios::binary) << content;
+    }
+    /// Copies a file of the program directory in, optionally under another name.
+    void copyFromProgramDir(const std::string& name, const std::string& as = {}) const {
+        std::filesystem::copy_file(previous_ / name, path_ / (as.empty() ? name : as),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream in(path_ / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path path_;
+};
+
+}  // namespace kwtest
