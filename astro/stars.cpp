@@ -1,0 +1,132 @@
+#include "astro/stars.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "astro/angles.h"
+#include "astro/datafile.h"
+#include "astro/sun.h"
+#include "astro/time_arguments.h"
+#include "common/core/errors.h"
+
+namespace astro {
+namespace {
+
+constexpr const char* kCatalogue = "STARPM.DAT";
+constexpr double kEpochJd = 2451544.50118422;
+
+int16_t Int16At(const unsigned char* p) {
+    return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+}
+
+StarRecord Decode(const unsigned char* p) {
+    StarRecord r;
+    r.starName.assign(reinterpret_cast<const char*>(p), 15);
+    r.raHours = Int16At(p + 15);
+    r.raMinutes = Int16At(p + 17);
+    r.raTenthSeconds = Int16At(p + 19);
+    r.decDegrees = Int16At(p + 21);
+    r.decMinutes = Int16At(p + 23);
+    r.decSeconds = Int16At(p + 25);
+    r.pmRa = Int16At(p + 27);
+    r.pmDec = Int16At(p + 29);
+    r.magnitudeTenths = Int16At(p + 31);
+    return r;
+}
+
+}  // namespace
+
+StarRecord ReadStarRecord(int16_t index) {
+    const auto bytes = ReadBytes(kCatalogue);
+    const std::size_t records = bytes->size() / kStarRecordSize;
+    if (index < 0 || static_cast<std::size_t>(index) >= records) {
+        throw StarIndexOutOfRange(std::string(kCatalogue) + ": no star " + std::to_string(index) + " (the catalogue holds " +
+                                  std::to_string(records) + " stars, 0 to " + std::to_string(records) + " - 1)");
+    }
+    return Decode(bytes->data() + static_cast<std::size_t>(index) * kStarRecordSize);
+}
+
+std::vector<std::string> StarCatalogueNames() {
+    const auto bytes = ReadBytes(kCatalogue);
+    const std::size_t records = bytes->size() / kStarRecordSize;
+    std::vector<std::string> names;
+    names.reserve(records);
+    for (std::size_t i = 0; i < records; ++i) {
+        names.emplace_back(reinterpret_cast<const char*>(bytes->data() + i * kStarRecordSize), 15);
+    }
+    return names;
+}
+
+GhaDec StarGhaDec(int16_t index, const CalendarInstant& instant) {
+    const StarRecord star = ReadStarRecord(index);
+    GhaDec result;
+    result.magnitude = static_cast<float>(star.magnitudeTenths / 10.0);
+    const TimeArguments args = JulianDate(instant);
+    result.ghaAries = GhaAries(instant.hour, instant.minute, instant.second, args.jd);
+
+    // Tropical centuries from the catalogue epoch; 100 T years.
+    const double t = (args.jd - kEpochJd) / 36524.2199;
+    const double years = 100 * t;
+    const double t2 = t * t;
+    const double t3 = t2 * t;
+
+    const double dec0 = star.decDegrees + star.decMinutes / 60.0 + star.decSeconds / 3600.0 + star.pmDec / 360000.0 * years;
+    const double ra0 = (star.raHours + star.raMinutes / 60.0 + star.raTenthSeconds / 36000.0) * 15 +
+                       star.pmRa / 3600000.0 * 15 * years;
+
+    const double zeta = (2304.948 * t + 0.302 * t2 + 0.018 * t3) / 3600;
+    const double z = (2304.948 * t + 1.093 * t2 + 0.019 * t3) / 3600;
+    const double theta = (2004.255 * t - 0.426 * t2 - 0.042 * t3) / 3600;
+
+    const double a = CosD(dec0) * SinD(ra0 + zeta);
+    const double b = CosD(theta) * CosD(dec0) * CosD(ra0 + zeta) - SinD(theta) * SinD(dec0);
+    const double c = SinD(theta) * CosD(dec0) * CosD(ra0 + zeta) + CosD(theta) * SinD(dec0);
+    double alpha;
+    if (b == 0) {
+        alpha = a > 0 ? 90 : (a < 0 ? 270 : 0);
+    } else {
+        alpha = std::atan(a / b) * 180 / kPi;
+        if (b < 0) alpha += 180;
+        else if (a < 0) alpha += 360;
+    }
+    alpha += z;
+    double delta = AsinD(c);
+
+    // Nutation with its own short terms, seconds of arc.
+    const double f = (args.jd - 2415020) / 36525;
+    const double meanSun = 279.6967 + 36000.7689 * f;
+    const double node = 259.1833 - 1934.142 * f;
+    const double dPsi = -17.2327 * SinD(node) - 1.2729 * SinD(2 * meanSun);
+    const double dEps = 9.21 * CosD(node) + 0.5522 * CosD(2 * meanSun);
+    const double eps = 23.452294 - 0.0130125 * f;
+    const double nutRa = (CosD(eps) + SinD(eps) * SinD(alpha) * TanD(delta)) * dPsi - CosD(alpha) * TanD(delta) * dEps;
+    const double nutDec = SinD(eps) * CosD(alpha) * dPsi + SinD(alpha) * dEps;
+    alpha += nutRa / 3600;
+    delta += nutDec / 3600;
+
+    // Annual aberration from the Sun's geometric longitude.
+    double sunLongitude = SunLongitudeRadius(args.u).longitude;
+    if (sunLongitude < 0) sunLongitude += kTwoPi;
+    constexpr double kappa = 20.49;
+    const double abRa = -kappa * (CosD(alpha) * std::cos(sunLongitude) * CosD(eps) + SinD(alpha) * std::sin(sunLongitude)) /
+                        CosD(delta);
+    const double abDec = -kappa * (std::cos(sunLongitude) * CosD(eps) * (TanD(eps) * CosD(delta) - SinD(alpha) * SinD(delta)) +
+                                   CosD(alpha) * SinD(delta) * std::sin(sunLongitude));
+    alpha += abRa / 3600;
+    delta += abDec / 3600;
+
+    if (!std::isfinite(alpha) || !std::isfinite(delta)) {
+        // Only a damaged record (a declination of 90 degrees or beyond) gets here.
+        throw kw::ComputationError(std::string(kCatalogue) + ": star " + std::to_string(index) + " has no position");
+    }
+    alpha = std::fmod(alpha, 360);
+    if (alpha < 0) alpha += 360;
+    if (alpha >= 360) alpha -= 360;
+    result.rightAscension = alpha;
+    result.declination = delta;
+    result.gha = result.ghaAries - result.rightAscension;
+    if (result.gha < 0) result.gha += 360;
+    return result;
+}
+
+}  // namespace astro

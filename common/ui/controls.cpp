@@ -1,0 +1,71 @@
+#include "common/ui/controls.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "common/ui/feedback.h"
+#include "common/ui/look.h"
+
+namespace kwui {
+namespace {
+
+template <typename W>
+W* Named(W* widget, const QString& name, Look look) {
+    widget->setObjectName(name);
+    ApplyLook(widget, look);
+    return widget;
+}
+
+}  // namespace
+
+QLabel* MakeTitle(QWidget* parent, const QString& name, const QString& caption) {
+    return Named(new QLabel(caption, parent), name, Look::Title);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption) {
+    return Named(new QLabel(caption, parent), name, Look::Output);
+}
+
+QLabel* MakeOutput(QWidget* parent, const QString& name, const QString& text) {
+    auto* label = Named(new QLabel(text, parent), name, Look::Output);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setMinimumWidth(60);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption) {
+    return Named(new QPushButton(caption, parent), name, Look::SystemWindow);
+}
+
+QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption) {
+    return Named(new QRadioButton(caption, parent), name, Look::Choice);
+}
+
+QCheckBox* MakeCheck(QWidget* parent, const QString& name, const QString& caption) {
+    return Named(new QCheckBox(caption, parent), name, Look::Choice);
+}
+
+QListWidget* MakeList(QWidget* parent, const QString& name) {
+    return Named(new QListWidget(parent), name, Look::Choice);
+}
+
+QWidget* OpenScreen(QPointer<QWidget>& slot, const std::function<QWidget*()>& create) {
+    BusyPointer busy;
+    if (slot.isNull()) slot = create();
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+    return slot;
+}
+
+void CloseScreen(QWidget* screen) {
+    BusyPointer busy;
+    screen->close();
+}
+
+}  // namespace kwui

@@ -1,0 +1,33 @@
+#pragma once
+// Controls in the Look of their role, named by their objectName, and the opening and closing of
+// screens. Screens build their controls with these so that every screen looks and behaves alike.
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QWidget;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QCheckBox;
+class QListWidget;
+
+namespace kwui {
+
+QLabel* MakeTitle(QWidget* parent, const QString& name, const QString& caption);  ///< red field title
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption);  ///< plain label
+QLabel* MakeOutput(QWidget* parent, const QString& name, const QString& text = QString());  ///< result label
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption);
+QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption);  ///< yellow
+QCheckBox* MakeCheck(QWidget* parent, const QString& name, const QString& caption);     ///< yellow
+QListWidget* MakeList(QWidget* parent, const QString& name);                            ///< yellow
+
+/// Opens the screen held in `slot`: with the busy pointer, creates it by `create` when it is not
+/// loaded, then shows it and brings it forward with its entries as they are. Returns the screen.
+QWidget* OpenScreen(QPointer<QWidget>& slot, const std::function<QWidget*()>& create);
+
+/// "Return to Menu": unloads the screen (its entries are discarded) under the busy pointer.
+void CloseScreen(QWidget* screen);
+
+}  // namespace kwui

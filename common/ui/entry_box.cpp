@@ -1,0 +1,83 @@
+#include "common/ui/entry_box.h"
+
+#include <QFocusEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include "common/core/errors.h"
+#include "common/core/numbers.h"
+#include "common/ui/feedback.h"
+#include "common/ui/look.h"
+
+namespace kwui {
+namespace {
+
+// Focus that comes and goes with the window (another program, a message box, a menu) is not the
+// user entering or leaving the field.
+bool IsFieldFocusChange(Qt::FocusReason reason) {
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+EntryBox::EntryBox(QWidget* parent, const QString& name, const QString& text, bool clearOnEntry)
+    : QLineEdit(text, parent), clearOnEntry_(clearOnEntry) {
+    setObjectName(name);
+    ApplyLook(this, Look::Entry);
+}
+
+double EntryBox::value() const {
+    try {
+        return kw::NumericValue(text().toStdString());
+    } catch (const kw::ComputationError&) {
+        return 0;
+    }
+}
+
+void EntryBox::focusInEvent(QFocusEvent* event) {
+    if (clearOnEntry_ && IsFieldFocusChange(event->reason())) clear();
+    QLineEdit::focusInEvent(event);
+}
+
+void EntryBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (!leaveCheck_ || !IsFieldFocusChange(event->reason())) return;
+    QPointer<EntryBox> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->leaveCheck_) self->leaveCheck_(*self);
+    });
+}
+
+std::function<void(EntryBox&)> RangeCheck(double lo, double hi) {
+    return [lo, hi](EntryBox& box) {
+        double v = 0;
+        bool readable = true;
+        try {
+            v = kw::NumericValue(box.text().toStdString());
+        } catch (const kw::ComputationError&) {
+            readable = false;
+        }
+        if (!readable || v < lo || v > hi) {
+            Beep();
+            box.clear();
+        }
+    };
+}
+
+std::function<void(EntryBox&)> YearCheck() {
+    return [](EntryBox& box) {
+        double v = 0;
+        bool readable = true;
+        try {
+            v = kw::NumericValue(box.text().toStdString());
+        } catch (const kw::ComputationError&) {
+            readable = false;
+        }
+        if (!readable || v < 1950 || v >= 2050) {
+            ShowMessage(box.window(), MessageIcon::Exclamation, QString(), kYearMessage);
+            box.setText(QStringLiteral("2000"));
+        }
+    };
+}
+
+}  // namespace kwui

@@ -1,0 +1,36 @@
+#pragma once
+// Message boxes, beeps and the busy pointer. Scenario scripts replace how messages and beeps are
+// presented (they are printed instead of shown); screens always go through these functions.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace kwui {
+
+enum class MessageIcon { None, Information, Exclamation, Critical };
+
+/// Shows a modal message box with one OK button. An empty title gives the program's name.
+void ShowMessage(QWidget* parent, MessageIcon icon, const QString& title, const QString& text);
+
+/// The computer's beep.
+void Beep();
+
+/// How messages and beeps reach the user; an empty function restores the standard presentation.
+struct FeedbackSink {
+    std::function<void(MessageIcon icon, const QString& title, const QString& text)> message;
+    std::function<void()> beep;
+};
+void SetFeedbackSink(FeedbackSink sink);
+
+/// The hourglass pointer for the lifetime of the object (nested uses are fine).
+class BusyPointer {
+public:
+    BusyPointer();
+    ~BusyPointer();
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+}  // namespace kwui

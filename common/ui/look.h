@@ -1,0 +1,39 @@
+#pragma once
+// The Look of both programs: bold 8.25-point sans-serif text and the role colours of the screens.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace kwui {
+
+enum class Look {
+    CyanWindow,      ///< ordinary keelwright screens and the almanac entry screens
+    DarkCyanWindow,  ///< "Sight Entry" and "Fix"
+    BlueWindow,      ///< keelwright's main window
+    SystemWindow,    ///< the almanac's menu window
+    Title,           ///< field titles: red labels
+    Entry,           ///< entry boxes: light blue
+    Choice,          ///< option buttons, check boxes, lists, clickable labels: yellow
+    Output,          ///< result labels: on the window's cyan
+};
+
+/// The standard font: bold sans-serif of `points` (8.25 unless a screen says otherwise).
+QFont StandardFont(double points = 8.25);
+
+/// The colour of a role.
+QColor LookColour(Look look);
+
+/// Gives `widget` the background of its role and the standard font.
+void ApplyLook(QWidget* widget, Look look);
+
+/// Makes `window` a screen: objectName, caption, role background, standard font, and unloading on
+/// close (the close box and "Return to Menu" discard the screen; the next opening starts afresh).
+void PrepareScreen(QWidget* window, const QString& name, const QString& caption, Look look);
+
+/// Converts layout units of 1/1440 inch to pixels at the screen's logical resolution.
+int TwipsToPixels(int twips, const QWidget* reference = nullptr);
+
+}  // namespace kwui
