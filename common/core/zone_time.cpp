@@ -1,0 +1,131 @@
+#include "common/core/zone_time.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/core/clock.h"
+#include "common/core/format.h"
+
+namespace kw {
+namespace {
+
+constexpr const char* kZoneFile = "tzone.dat";
+// Only the start of the file matters; a huge or binary file is not read whole.
+constexpr std::streamsize kReadLimit = 4096;
+
+bool IsSeparator(char c) {
+    return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n';
+}
+
+// A whole token as a finite number that a 32-bit float can hold ("+5", ".4", "-2.5E-05").
+std::optional<float> TokenValue(std::string_view token) {
+    if (!token.empty() && token.front() == '+') token.remove_prefix(1);
+    if (token.empty() || token.front() == '+') return std::nullopt;
+    double value = 0;
+    auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (ec != std::errc() || end != token.data() + token.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    if (std::fabs(value) > 3.4028234663852886e38) return std::nullopt;
+    return static_cast<float>(value);
+}
+
+}  // namespace
+
+ZoneSettings ReadZoneSettings() {
+    std::ifstream in(kZoneFile, std::ios::binary);
+    if (!in) return {};
+    std::string text(kReadLimit, '\0');
+    in.read(text.data(), kReadLimit);
+    text.resize(static_cast<size_t>(in.gcount()));
+
+    std::vector<float> numbers;
+    size_t i = 0;
+    while (numbers.size() < 2 && i < text.size()) {
+        while (i < text.size() && IsSeparator(text[i])) ++i;
+        size_t start = i;
+        while (i < text.size() && !IsSeparator(text[i])) ++i;
+        if (start == i) break;
+        auto value = TokenValue(std::string_view(text).substr(start, i - start));
+        if (!value) return {};
+        numbers.push_back(*value);
+    }
+    if (numbers.size() < 2) return {};
+    return {numbers[0], numbers[1]};
+}
+
+void WriteZoneSettings(const ZoneSettings& settings) {
+    std::string line = GeneralSingle(settings.zoneDescription);
+    if (line.size() < 14) line.resize(14, ' ');
+    else line += ' ';
+    line += GeneralSingle(settings.clockError);
+    line += "\r\n";
+
+    std::string temp = std::string(kZoneFile) + ".XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        throw std::runtime_error(std::string("cannot create a temporary file for tzone.dat: ") +
+                                 std::strerror(errno));
+    }
+    // mkstemp makes the file private; give it the mode the old file had, or the usual one.
+    struct stat old {};
+    if (::stat(kZoneFile, &old) == 0) {
+        ::fchmod(fd, old.st_mode & 07777);
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
+    auto fail = [&](const char* what) {
+        int err = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw std::runtime_error(std::string("cannot ") + what + " tzone.dat: " + std::strerror(err));
+    };
+    size_t done = 0;
+    while (done < line.size()) {
+        ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail("write");
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) fail("write");
+    if (::close(fd) != 0) {
+        int err = errno;
+        ::unlink(temp.c_str());
+        throw std::runtime_error(std::string("cannot write tzone.dat: ") + std::strerror(err));
+    }
+    if (std::rename(temp.c_str(), kZoneFile) != 0) {
+        int err = errno;
+        ::unlink(temp.c_str());
+        throw std::runtime_error(std::string("cannot replace tzone.dat: ") + std::strerror(err));
+    }
+}
+
+double ZoneTimeNow() {
+    ZoneSettings s = ReadZoneSettings();
+    return ClockNow() - static_cast<double>(s.clockError) / 24.0;
+}
+
+double UniversalTimeNow() {
+    ZoneSettings s = ReadZoneSettings();
+    return ClockNow() - static_cast<double>(s.clockError) / 24.0 +
+           static_cast<double>(s.zoneDescription) / 24.0;
+}
+
+}  // namespace kw
