@@ -1,0 +1,45 @@
+#include "skyledger/almanac_reading.h"
+
+#include "common/core/dates.h"
+#include "common/core/numbers.h"
+
+namespace skyledger {
+namespace {
+
+int16_t ReadWhole(std::string_view text) { return kw::RoundInt16(kw::NumericValue(text)); }
+
+}  // namespace
+
+astro::CalendarInstant ReadInstant(const InstantTexts& texts) {
+    astro::CalendarInstant instant;
+    instant.year = ReadWhole(texts.year);
+    instant.month = ReadWhole(texts.month);
+    instant.day = ReadWhole(texts.day);
+    instant.hour = ReadWhole(texts.hour);
+    instant.minute = ReadWhole(texts.minute);
+    instant.second = ReadWhole(texts.second);
+    return instant;
+}
+
+double ReadAngle(std::string_view degrees, std::string_view minutes, bool negative) {
+    const int16_t whole = ReadWhole(degrees);
+    const float decimalMinutes = kw::ToSingle(kw::NumericValue(minutes));
+    const double angle = whole + static_cast<double>(decimalMinutes) / 60;
+    return negative ? -angle : angle;
+}
+
+InstantTexts FillTexts(double serial) {
+    // "mm-dd-yyyy" and "hh:mm:ss": fixed columns.
+    const std::string date = kw::FormatDateTime(serial, "mm-dd-yyyy");
+    const std::string time = kw::FormatDateTime(serial, "hh:mm:ss");
+    InstantTexts texts;
+    texts.month = date.substr(0, 2);
+    texts.day = date.substr(3, 2);
+    texts.year = date.substr(6);
+    texts.hour = time.substr(0, 2);
+    texts.minute = time.substr(3, 2);
+    texts.second = time.substr(6, 2);
+    return texts;
+}
+
+}  // namespace skyledger
