@@ -2,11 +2,14 @@
 
 #include <QApplication>
 
+#include "common/ui/script_runner.h"
 #include "keelwright/shell/main_window_screen.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("keelwright"));
     keelwright::MainWindow window;
     window.show();
+    if (auto script = kwui::ScriptPathFromArguments(QApplication::arguments())) return kwui::RunScript(*script);
     return app.exec();
 }
