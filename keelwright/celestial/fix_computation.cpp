@@ -1,0 +1,112 @@
+#include "keelwright/celestial/fix_computation.h"
+
+#include <cmath>
+
+#include "astro/angles.h"
+#include "common/core/format.h"
+#include "common/core/numbers.h"
+
+namespace keelwright {
+namespace {
+
+// Writes `text` starting at character column `column` (from 1), with at least one blank between it
+// and what the row already holds.
+void AtColumn(std::string& row, std::size_t column, const std::string& text) {
+    if (row.size() < column - 1) {
+        row.append(column - 1 - row.size(), ' ');
+    } else if (!row.empty()) {
+        row.push_back(' ');
+    }
+    row += text;
+}
+
+}  // namespace
+
+void SaveSightsForFix(AstroFixState& state) {
+    for (int i = 1; i <= state.sightCount && i <= kMaxSights; ++i) {
+        state.savedIntercept[i] = state.intercept[i];
+        state.savedAzimuth[i] = state.azimuth[i];
+    }
+}
+
+FixResult ComputeFix(AstroFixState& state, const SightTicks& ticks) {
+    using astro::CosD;
+    using astro::SinD;
+    double a = 0, b = 0, c = 0, d = 0, e = 0;
+    FixResult result;
+    for (int i = 1; i <= state.sightCount && i <= kMaxSights; ++i) {
+        if (!ticks[i]) {
+            state.intercept[i] = 0;
+            state.azimuth[i] = 0;
+            continue;
+        }
+        state.intercept[i] = state.savedIntercept[i];
+        state.azimuth[i] = state.savedAzimuth[i];
+        const double p = state.intercept[i];
+        const double zn = state.azimuth[i];
+        a += CosD(zn) * CosD(zn);
+        b += SinD(zn) * CosD(zn);
+        c += SinD(zn) * SinD(zn);
+        d += p * CosD(zn);
+        e += p * SinD(zn);
+        ++result.ticked;
+    }
+    const double phi = state.drLatitude;
+    const double lambda = state.drLongitude;
+    double latitude = phi;
+    double longitude = lambda;
+    if (result.ticked == 1) {
+        result.outcome = FixOutcome::OneLine;
+        return result;
+    }
+    if (result.ticked >= 2) {
+        const double g = a * c - b * b;
+        if (g < kParallelLimit) {
+            result.outcome = FixOutcome::ParallelLines;
+            return result;
+        }
+        latitude = phi + (c * d - b * e) / g;
+        longitude = lambda + (a * e - b * d) / (g * CosD(phi));
+        result.outcome = FixOutcome::Fix;
+    }
+    if (longitude < -180) longitude += 360;
+    if (longitude > 180) longitude -= 360;
+    state.fixLatitude = latitude;
+    state.fixLongitude = longitude;
+    result.latitude = latitude;
+    result.longitude = longitude;
+    return result;
+}
+
+FixDisplay FixDisplayOf(double latitude, double longitude) {
+    FixDisplay shown;
+    if (latitude > 0) shown.latitudeSide = "North";
+    if (latitude < 0) shown.latitudeSide = "South";
+    if (longitude > 0) shown.longitudeSide = "East";
+    if (longitude < 0) shown.longitudeSide = "West";
+    const double lat = std::fabs(latitude);
+    const double lon = std::fabs(longitude);
+    shown.latitudeDegrees = kw::FloorInt16(lat);
+    shown.latitudeMinutes = kw::ToSingle((lat - shown.latitudeDegrees) * 60);
+    shown.longitudeDegrees = kw::FloorInt16(lon);
+    shown.longitudeMinutes = kw::ToSingle((lon - shown.longitudeDegrees) * 60);
+    return shown;
+}
+
+std::string FixTableHeading() {
+    std::string row = "Sight number";
+    AtColumn(row, 15, "Intercept");
+    AtColumn(row, 25, "Azimuth");
+    return row;
+}
+
+std::string FixTableRow(int sight, double intercept, double azimuth) {
+    std::string row;
+    AtColumn(row, 5, kw::GeneralDouble(sight));
+    const float minutes = kw::ToSingle(std::floor(intercept * 600 + 0.5) / 10);
+    AtColumn(row, 15, kw::GeneralSingle(minutes));
+    AtColumn(row, 25, kw::FormatPattern(azimuth, "000.0"));
+    return row;
+}
+
+}  // namespace keelwright

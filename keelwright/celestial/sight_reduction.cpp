@@ -1,0 +1,209 @@
+#include "keelwright/celestial/sight_reduction.h"
+
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/moon.h"
+#include "astro/planets.h"
+#include "astro/stars.h"
+#include "astro/sun.h"
+#include "common/core/checked_math.h"
+#include "common/core/numbers.h"
+
+namespace keelwright {
+namespace {
+
+BodyPositionSource& Source() {
+    static BodyPositionSource source;
+    return source;
+}
+
+// Brings an hour angle into 0...360 by whole turns. A value too large to hold its fraction cannot
+// be reduced; it only arises from a DR position that could not be moved.
+double ReduceHourAngle(double angle) {
+    if (!std::isfinite(angle) || std::fabs(angle) > 1e9) {
+        throw UnreducibleSight(
+            "The DR position cannot be moved to the time of the sight: with the DR latitude at a pole "
+            "the longitude has no value. Enter the sight with speed 0 or a DR latitude off the pole.");
+    }
+    while (angle < 0) angle += 360;
+    while (angle > 360) angle -= 360;
+    return angle;
+}
+
+}  // namespace
+
+SightInput SightInputFromFields(const SightFieldValues& v, SightInput choice) {
+    choice.instant.year = kw::RoundInt16(v.year);
+    choice.instant.month = kw::RoundInt16(v.month);
+    choice.instant.day = kw::RoundInt16(v.day);
+    choice.instant.hour = kw::RoundInt16(v.hour);
+    choice.instant.minute = kw::RoundInt16(v.minute);
+    choice.instant.second = kw::RoundInt16(v.second);
+    choice.sextantDegrees = kw::RoundInt16(v.sextantDegrees);
+    choice.sextantMinutes = kw::ToSingle(v.sextantMinutes);
+    choice.heightOfEye = v.heightOfEye;
+    choice.distanceToObstruction = v.distanceToObstruction;
+    choice.temperature = kw::RoundInt16(v.temperature);
+    choice.pressure = kw::RoundInt16(v.pressure);
+    return choice;
+}
+
+astro::GhaDec LibraryBodyPosition(const SightInput& sight) {
+    switch (sight.body) {
+        case SightBody::Sun: return astro::SunGhaDec(sight.instant);
+        case SightBody::Moon: return astro::MoonGhaDec(sight.instant);
+        case SightBody::Venus: return astro::VenusGhaDec(sight.instant);
+        case SightBody::Mars: return astro::MarsGhaDec(sight.instant);
+        case SightBody::Jupiter: return astro::JupiterGhaDec(sight.instant);
+        case SightBody::Saturn: return astro::SaturnGhaDec(sight.instant);
+        case SightBody::Star: return astro::StarGhaDec(sight.starIndex, sight.instant);
+    }
+    return {};
+}
+
+void SetBodyPositionSource(BodyPositionSource source) { Source() = std::move(source); }
+
+astro::GhaDec BodyPosition(const SightInput& sight) {
+    return Source() ? Source()(sight) : LibraryBodyPosition(sight);
+}
+
+void ReduceSight(AstroFixState& state, const SightInput& sight, const astro::GhaDec& position) {
+    using astro::AcosD;
+    using astro::AsinD;
+    using astro::CosD;
+    using astro::SinD;
+    using astro::TanD;
+
+    if (state.sightCounter >= state.sightCount || state.sightCounter >= kMaxSights) {
+        throw UnreducibleSight("Every sight of this fix has been entered already.");
+    }
+    const int n = state.sightCounter + 1;
+    const double phi = state.drLatitude;
+    const double lambda = state.drLongitude;
+    const double courseTrue = state.course;
+    const double v = state.speed;
+
+    // Dip of the horizon.
+    const double h = sight.heightOfEye;
+    const double d = sight.distanceToObstruction;
+    float dip = 0;
+    switch (sight.horizon) {
+        case HorizonKind::Sea:
+            if (h < 0) throw UnreducibleSight("The height of eye cannot be negative: the dip has no value.");
+            dip = kw::ToSingle(0.0293 * kw::Sqrt(h));
+            break;
+        case HorizonKind::ShortOfHorizon:
+            if (d == 0) {
+                throw UnreducibleSight("The distance to the obstruction cannot be 0: the dip has no value.");
+            }
+            dip = kw::ToSingle((0.4156 * d + 1.8563 * kw::Divide(h, d)) / 60);
+            break;
+        case HorizonKind::Artificial: dip = 0; break;
+    }
+
+    const double hs = sight.sextantDegrees + static_cast<double>(sight.sextantMinutes) / 60;
+
+    // Semidiameter and horizontal parallax as the body has them.
+    double sd = 0;
+    double hp = 0;
+    switch (sight.body) {
+        case SightBody::Sun:
+            sd = position.semidiameter;
+            if (sight.upperLimb) sd = -sd;
+            break;
+        case SightBody::Moon:
+            sd = position.semidiameter / 60;
+            if (sight.upperLimb) sd = -sd;
+            hp = position.horizontalParallax;
+            break;
+        case SightBody::Venus:
+        case SightBody::Mars: hp = position.horizontalParallax; break;
+        case SightBody::Jupiter:
+        case SightBody::Saturn:
+        case SightBody::Star: break;
+    }
+
+    double gha = position.gha;
+    if (gha < 0) gha += 360;
+    if (gha > 360) gha -= 360;
+    const double dec = position.declination;
+
+    // Time of the sight and the DR position moved to it along the track.
+    const double t = sight.instant.hour + sight.instant.minute / 60.0 + sight.instant.second / 3600.0;
+    double dt = t - state.timeOfFix;
+    if (dt > 12) dt -= 24;
+    if (dt < -12) dt += 24;
+    const double lon = lambda + dt * v / 60 * SinD(courseTrue) / CosD(phi);
+    const double lat = phi + dt * v / 60 * CosD(courseTrue);
+
+    const double lha = ReduceHourAngle(gha + lon);
+
+    // Computed altitude and azimuth at the moved position.
+    const double s = SinD(dec);
+    const double k = CosD(lha) * CosD(dec);
+    const double hc = AsinD(s * SinD(lat) + k * CosD(lat));
+    const double cosHc = CosD(hc);
+    if (std::fabs(cosHc) < 1e-12) {
+        throw UnreducibleSight("The body stands at the zenith of the DR position: its azimuth has no value.");
+    }
+    double c = (s * CosD(lat) - k * SinD(lat)) / cosHc;
+    if (c > 1) c = 1;
+    if (c < -1) c = -1;
+    const double z = AcosD(c);
+    const double zn = lha > 180 ? z : 360 - z;
+
+    // Corrections of the sextant altitude.
+    const double ha = hs + state.indexCorrection - dip;
+    // The index correction is a 32-bit float, so -4.4 arrives only to float precision.
+    if (std::fabs(ha + 4.4) < 1e-6) {
+        throw UnreducibleSight("An apparent altitude of -4.4 degrees has no refraction. Check the sextant angle, "
+                               "the index correction and the height of eye.");
+    }
+    if (sight.temperature + 273 == 0) {
+        throw UnreducibleSight("A temperature of -273 C has no refraction. Check the temperature.");
+    }
+    const double tangent = TanD(ha + 7.31 / (ha + 4.4));
+    if (tangent == 0) throw UnreducibleSight("The refraction has no value at this apparent altitude.");
+    const double r = 0.0167 / tangent * 0.28 * sight.pressure / (sight.temperature + 273);
+
+    double o = 0;
+    switch (sight.body) {
+        case SightBody::Sun: o = 0.0024 * CosD(ha); break;
+        case SightBody::Moon:
+            sd = sd + 0.0044 * SinD(ha);
+            o = -0.0032 * SinD(phi) * SinD(phi) * CosD(ha) + 0.0032 * SinD(2 * phi) * CosD(zn) * SinD(ha) +
+                hp * CosD(ha);
+            break;
+        case SightBody::Venus:
+        case SightBody::Mars: o = hp * CosD(ha); break;
+        case SightBody::Jupiter:
+        case SightBody::Saturn:
+        case SightBody::Star: o = 0; break;
+    }
+    const double p = ha - r + o + sd - hc;
+    if (!std::isfinite(p)) throw kw::ComputationError("the intercept is not a number");
+
+    // Everything computed: store the sight.
+    state.sightCounter = static_cast<int16_t>(n);
+    state.dip = dip;
+    state.temperature = sight.temperature;
+    state.pressure = sight.pressure;
+    state.gha[n] = gha;
+    state.declination[n] = dec;
+    state.sextantAltitude[n] = hs;
+    state.sightTime[n] = t;
+    state.timeDifference[n] = dt;
+    state.sightLongitude[n] = lon;
+    state.sightLatitude[n] = lat;
+    state.lha[n] = lha;
+    state.sinDeclination[n] = s;
+    state.cosLhaCosDeclination[n] = k;
+    state.computedAltitude[n] = hc;
+    state.cosAzimuthAngle[n] = c;
+    state.azimuthAngle[n] = z;
+    state.azimuth[n] = zn;
+    state.intercept[n] = p;
+}
+
+}  // namespace keelwright
