@@ -1,0 +1,185 @@
+#include "skyledger/gha_dec_screen.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "astro/datafile.h"
+#include "common/ui/clickable_label.h"
+#include "common/ui/controls.h"
+#include "common/ui/entry_box.h"
+#include "common/ui/error_trap.h"
+#include "common/ui/feedback.h"
+#include "common/ui/look.h"
+#include "skyledger/gha_dec.h"
+
+namespace skyledger {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+GhaDecScreen::GhaDecScreen() {
+    PrepareAlmanacScreen(this, "Form21", "Greenwich Hour Angle and Declination");
+
+    kwui::ClickableLabel* now = nullptr;
+    date_ = AddDateFields(this, true, DateChecks::YearDateAndTime);
+    now = AddFillLabel(this, "lnow", "Now", date_, true);
+    bodies_ = AddBodyOptions(this, false);
+
+    const QFont large = kwui::StandardFont(12);
+    auto row = [this, &large](const QString& titleName, const QString& caption, const QString& resultName,
+                              bool big) {
+        QLabel* title = kwui::MakeTitle(this, titleName, caption);
+        QLabel* result = kwui::MakeOutput(this, resultName);
+        if (big) {
+            title->setFont(large);
+            result->setFont(large);
+        }
+        return std::pair{title, result};
+    };
+    auto [labelgha, answergha] = row("Labelgha", "GHA", "answergha", true);
+    auto [labelsha, answersha] = row("Label1", "SHA", "answersha", true);
+    auto [labeldec, answerdec] = row("Labeldec", "DEC", "answerdec", true);
+    auto [labelsd, answersd] = row("Labelsd", "Semidiameter", "answersd", false);
+    auto [labelhp, answerhp] = row("Labelhp", "Horizontal Par", "answerhp", false);
+    auto [labelma, answerma] = row("Labelma", "Moon Age", "answerma", false);
+    auto [labeleqt, answereqt] = row("Labeleqt", "Equation of time", "answereqt", false);
+    auto [labelmag, magnitude] = row("LABELMAG", "Magnitude", "MAGNITUDE", false);
+    answergha_ = answergha;
+    answersha_ = answersha;
+    answerdec_ = answerdec;
+    labelsd_ = labelsd;
+    answersd_ = answersd;
+    labelhp_ = labelhp;
+    answerhp_ = answerhp;
+    labelma_ = labelma;
+    answerma_ = answerma;
+    labeleqt_ = labeleqt;
+    answereqt_ = answereqt;
+    labelmag_ = labelmag;
+    magnitude_ = magnitude;
+    labelphase_ = kwui::MakeTitle(this, "Labelphase", "Phase");
+    moon_ = new QLabel(this);
+    moon_->setObjectName("moon");
+    moon_->setFixedSize(40, 40);
+    moon_->setAlignment(Qt::AlignCenter);
+
+    QPushButton* compute = kwui::MakeButton(this, "ghacompute", "Calculate GHA and DEC");
+    QPushButton* back = AddReturnButton(this, "Command1", "Return to Almanac Menu");
+    connect(compute, &QPushButton::clicked, this, &GhaDecScreen::compute);
+
+    // Layout: "Now"; the titled date and time fields; the body options; the star list, the result
+    // rows and the two commands side by side.
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(now);
+    top->addStretch();
+    outer->addLayout(top);
+    auto* fields = new QGridLayout;
+    const std::vector<kwui::EntryBox*> boxes = date_.boxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        fields->addWidget(date_.titles[i], 0, static_cast<int>(i));
+        fields->addWidget(boxes[i], 1, static_cast<int>(i));
+    }
+    outer->addLayout(fields);
+    auto* options = new QHBoxLayout;
+    for (QRadioButton* option : bodies_.options) options->addWidget(option);
+    outer->addLayout(options);
+
+    auto* lower = new QHBoxLayout;
+    bodies_.stars->setFixedWidth(150);
+    lower->addWidget(bodies_.stars, 0);
+    auto* rows = new QGridLayout;
+    const std::pair<QLabel*, QLabel*> ordered[] = {{labelgha, answergha}, {labelsha, answersha}, {labeldec, answerdec},
+                                                   {labelsd, answersd},   {labelhp, answerhp},   {labelma, answerma}};
+    int r = 0;
+    for (const auto& [title, result] : ordered) {
+        rows->addWidget(title, r, 0);
+        rows->addWidget(result, r, 1);
+        ++r;
+    }
+    rows->addWidget(labelphase_, r, 0);
+    rows->addWidget(moon_, r, 1, Qt::AlignLeft);
+    ++r;
+    // The equation of time and the magnitude share one place; only one is ever shown.
+    rows->addWidget(labeleqt, r, 0);
+    rows->addWidget(answereqt, r, 1);
+    rows->addWidget(labelmag, r, 0);
+    rows->addWidget(magnitude, r, 1);
+    rows->setRowStretch(r + 1, 1);
+    lower->addLayout(rows, 1);
+    auto* commands = new QVBoxLayout;
+    commands->addWidget(compute);
+    commands->addWidget(back);
+    commands->addStretch();
+    lower->addLayout(commands);
+    outer->addLayout(lower, 1);
+
+    // At start the GHA, SHA and DEC rows and the empty age, magnitude and picture show.
+    for (QLabel* hidden : {labelsd, answersd, labelhp, answerhp, labelma, labeleqt, answereqt, labelmag, labelphase_})
+        hidden->hide();
+    resize(kwui::TwipsToPixels(9000, this), kwui::TwipsToPixels(4800, this));
+}
+
+void GhaDecScreen::compute() {
+    kwui::BusyPointer busy;
+    for (QWidget* w : std::initializer_list<QWidget*>{labelmag_, magnitude_, answersd_, labelsd_, labelhp_, labelma_,
+                                                      answerma_, answerhp_, moon_, labelphase_, labeleqt_, answereqt_})
+        w->hide();
+    GhaDecPage page;
+    const Body body = bodies_.body();
+    const bool done = kwui::RunReporting(this, [&] { page = ComputeGhaDecPage(body, bodies_.starIndex(), date_.read()); });
+    if (!done) {
+        // No result of an earlier instant or body stays beside the failure.
+        for (QLabel* w : {answergha_, answersha_, answerdec_, magnitude_}) w->clear();
+        return;
+    }
+    answergha_->setText(Q(page.gha));
+    answersha_->setText(Q(page.sha));
+    answerdec_->setText(Q(page.dec));
+    magnitude_->setText(Q(page.magnitude));
+    if (body == Body::Sun) {
+        answereqt_->setText(Q(page.equationOfTime));
+        answersd_->setText(Q(page.semidiameter));
+        for (QWidget* w : {labeleqt_, answereqt_, labelsd_, answersd_}) w->show();
+    } else if (body == Body::Moon) {
+        answersd_->setText(Q(page.semidiameter));
+        answerhp_->setText(Q(page.parallax));
+        answerma_->setText(Q(page.moonAge));
+        for (QWidget* w : {moon_, labelphase_, labelma_, labelsd_, labelhp_, answerma_, answersd_, answerhp_}) w->show();
+        showPhasePicture(page.pictureFile);
+    } else if (body == Body::Star) {
+        labelmag_->show();
+        magnitude_->show();
+    }
+}
+
+void GhaDecScreen::showPhasePicture(const std::string& file) {
+    // Read from the file each time (no pixmap cache), so the picture on disk is what shows.
+    moon_->clear();
+    QString fault;
+    try {
+        QImageReader reader(QString::fromStdString(astro::LocateDataFile(file)));
+        const QImage image = reader.read();
+        if (image.isNull()) {
+            fault = QString::fromStdString(file) + ": " + reader.errorString();
+        } else {
+            moon_->setPixmap(QPixmap::fromImage(image));
+        }
+    } catch (const astro::DataFileError& e) {
+        fault = QString::fromStdString(e.what());
+    }
+    if (!fault.isEmpty())
+        kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(),
+                          QStringLiteral("The phase picture could not be shown: ") + fault);
+}
+
+}  // namespace skyledger

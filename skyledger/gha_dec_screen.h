@@ -1,0 +1,43 @@
+#pragma once
+// "Greenwich Hour Angle and Declination" (Form21): the almanac's daily page for one instant.
+
+#include <QWidget>
+
+#include "skyledger/almanac_entry_screen.h"
+
+class QLabel;
+class QPushButton;
+
+namespace skyledger {
+
+class GhaDecScreen : public QWidget {
+    Q_OBJECT
+public:
+    GhaDecScreen();
+
+    /// "Calculate GHA and DEC".
+    void compute();
+
+private:
+    void showPhasePicture(const std::string& file);
+
+    DateFields date_;
+    BodyOptions bodies_;
+    QLabel* answergha_;
+    QLabel* answersha_;
+    QLabel* answerdec_;
+    QLabel* labelsd_;
+    QLabel* answersd_;
+    QLabel* labelhp_;
+    QLabel* answerhp_;
+    QLabel* labelma_;
+    QLabel* answerma_;
+    QLabel* labelphase_;
+    QLabel* moon_;
+    QLabel* labeleqt_;
+    QLabel* answereqt_;
+    QLabel* labelmag_;
+    QLabel* magnitude_;
+};
+
+}  // namespace skyledger

@@ -1,0 +1,81 @@
+#include "skyledger/menu_window_screen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <functional>
+
+#include "common/ui/controls.h"
+#include "common/ui/feedback.h"
+#include "common/ui/look.h"
+#include "skyledger/gha_dec_screen.h"
+
+namespace skyledger {
+namespace {
+
+// One line a screen; `create` is empty for a screen that is not there yet (its entry stays disabled).
+struct ScreenItem {
+    const char* caption;
+    const char* name;
+    std::function<QWidget*()> create;
+};
+
+const std::vector<ScreenItem>& ScreenItems() {
+    static const std::vector<ScreenItem> items = {
+        {"&GHA and DEC", "gha", [] { return new GhaDecScreen; }},
+        {"&Altitudes and Azimuths", "altaz", {}},
+        {"Draw a &Skymap", "smap", {}},
+        {"&Times of Rise and Set", "rst", {}},
+        {"&Print the GHA and DEC", "printgha", {}},
+    };
+    return items;
+}
+
+QAction* AddItem(QMenu* menu, const QString& caption, const QString& name) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+}  // namespace
+
+MenuWindow::MenuWindow() {
+    setObjectName("Form1");
+    setWindowTitle("Skyledger");
+    kwui::ApplyLook(this, kwui::Look::SystemWindow);
+
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("file");
+    connect(AddItem(file, "&About the Program", "about"), &QAction::triggered, this, [this] { ShowAbout(this); });
+    connect(AddItem(file, "E&xit", "exitprog"), &QAction::triggered, this, [] { ExitProgram(); });
+
+    QMenu* options = menuBar()->addMenu("&Options");
+    options->setObjectName("options");
+    for (const ScreenItem& item : ScreenItems()) {
+        QAction* action = AddItem(options, item.caption, item.name);
+        if (!item.create) {
+            action->setEnabled(false);
+            continue;
+        }
+        const QString name = item.name;
+        const auto create = item.create;
+        connect(action, &QAction::triggered, this, [this, name, create] { kwui::OpenScreen(screens_[name], create); });
+    }
+
+    resize(kwui::TwipsToPixels(3456, this), kwui::TwipsToPixels(1008, this) + menuBar()->sizeHint().height());
+}
+
+void ShowAbout(QWidget* parent) {
+    kwui::ShowMessage(parent, kwui::MessageIcon::Information, "About the Program",
+                      "Skyledger, the nautical almanac of Keelwright, for any instant from 1950 to 2049.\n"
+                      "Written and maintained by the Keelwright project; questions and reports go to its "
+                      "maintainers.");
+}
+
+void ExitProgram() {
+    QApplication::closeAllWindows();
+    QApplication::quit();
+}
+
+}  // namespace skyledger
