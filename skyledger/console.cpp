@@ -47,6 +47,9 @@ std::string TrimBlanks(std::string_view s) {
 // A field of exactly `minDigits` to `maxDigits` decimal digits.
 std::optional<int> Digits(std::string_view s, std::size_t minDigits, std::size_t maxDigits) {
     if (s.size() < minDigits || s.size() > maxDigits) return std::nullopt;
+    for (char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;  // no sign, no blank
+    }
     int value = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
