@@ -1,21 +1,25 @@
 // skyledger: the almanac program.
 
 #include <QApplication>
-#include <QMainWindow>
 
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "common/ui/script_runner.h"
 #include "skyledger/console.h"
+#include "skyledger/menu_window_screen.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv, argv + argc);
     if (skyledger::IsConsoleInvocation(args)) return skyledger::RunConsole(args, std::cout, std::cerr);
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setObjectName("Form1");
-    window.setWindowTitle("Skyledger");
-    window.show();
+    QApplication::setApplicationName("skyledger");
+    // The screens are windows of their own: closing the menu window leaves them running, and the
+    // program ends with its last window.
+    QApplication::setQuitOnLastWindowClosed(true);
+    skyledger::MenuWindow menu;
+    menu.show();
+    if (auto script = kwui::ScriptPathFromArguments(app.arguments())) return kwui::RunScript(*script);
     return app.exec();
 }
