@@ -126,6 +126,8 @@ GhaDecScreen::GhaDecScreen() {
     // At start the GHA, SHA and DEC rows and the empty age, magnitude and picture show.
     for (QLabel* hidden : {labelsd, answersd, labelhp, answerhp, labelma, labeleqt, answereqt, labelmag, labelphase_})
         hidden->hide();
+    // The first focus goes to the command, so the fields show their design texts until visited.
+    compute->setFocus();
     resize(kwui::TwipsToPixels(9000, this), kwui::TwipsToPixels(4800, this));
 }
 
