@@ -603,18 +603,14 @@ private:
                 return;
             }
             case Op::Wait: {
-                if (fixed_) {
-                    fixed_->waitLength = step.ms;
-                    fixed_->waiting.start();
-                }
+                // The fixed clock moves on by the whole wait at once, so every timer tick during the
+                // wait sees its end time and what the displays show afterwards is the same on every
+                // run (wait a little longer than a timer's interval to be sure of its tick).
+                if (fixed_) fixed_->base += step.ms / 86400000.0;
                 QElapsedTimer elapsed;
                 elapsed.start();
                 while (elapsed.elapsed() < step.ms) {
                     QTest::qWait(static_cast<int>(std::min<qint64>(20, step.ms - elapsed.elapsed())));
-                }
-                if (fixed_) {
-                    fixed_->base += step.ms / 86400000.0;
-                    fixed_->waitLength = -1;
                 }
                 return;
             }
@@ -659,15 +655,10 @@ private:
         failStep(QStringLiteral("not a list or drop-down"));
     }
 
-    // The fixed clock of "clock"; during "wait" it runs with real time up to the wait's length.
+    // The fixed clock of "clock".
     struct FixedClock {
         double base = 0;
-        qint64 waitLength = -1;
-        QElapsedTimer waiting;
-        double now() const {
-            if (waitLength < 0) return base;
-            return base + std::min(waiting.elapsed(), waitLength) / 86400000.0;
-        }
+        double now() const { return base; }
     };
 
     std::vector<Step> steps_;

@@ -16,7 +16,8 @@
 //   show FORM.CONTROL | show FORM | show menu [FORM:] CAPTION > CAPTION ...
 //   expect FORM.CONTROL TEXT | expect message TEXT | expect beep
 //   clock MM-DD-YYYY HH:MM:SS              fix the computer clock (kw::ClockNow) at that instant
-//   wait MS                                run timers and events for MS ms; the fixed clock advances
+//   wait MS                                run timers and events for MS ms; the fixed clock moves on
+//                                          by MS at the start, so every tick sees the end time
 // Message boxes and beeps are printed ("message TITLE: TEXT", "beep") instead of shown.
 
 #include <QString>

@@ -1,13 +1,177 @@
 #include "keelwright/shell/main_window_screen.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QProcess>
+#include <QStandardPaths>
+#include <functional>
+
+#include "common/ui/controls.h"
+#include "common/ui/feedback.h"
+#include "common/ui/look.h"
+#include "keelwright/shell/clock_screen.h"
+#include "keelwright/shell/log_book_screen.h"
+
 namespace keelwright {
+
+std::optional<QString> AlmanacProgram(const QString& programDir, const QString& searchPath) {
+    const QString beside = QDir(programDir).absoluteFilePath(QStringLiteral("skyledger"));
+    const QFileInfo info(beside);
+    if (QDir::isAbsolutePath(programDir) && info.isFile() && info.isExecutable()) return info.absoluteFilePath();
+    QStringList folders;
+    for (const QString& folder : searchPath.split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
+        if (QDir::isAbsolutePath(folder)) folders << folder;
+    }
+    if (folders.isEmpty()) return std::nullopt;
+    const QString found = QStandardPaths::findExecutable(QStringLiteral("skyledger"), folders);
+    if (found.isEmpty()) return std::nullopt;
+    return found;
+}
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Form17");
     setWindowTitle("Keelwright for Windows");
     setStyleSheet("QMainWindow#Form17 { background-color: rgb(0, 0, 255); }");
+    menuBar()->setFont(kwui::StandardFont());
     resize(640, 420);
     setWindowState(Qt::WindowNoState);
+    buildMenus();
+}
+
+void MainWindow::buildMenus() {
+    struct Entry {
+        const char* menu;     // the menu's caption; empty: the same menu as the entry above
+        const char* caption;  // "-" for a separator line
+        std::function<void()> action;  // nullptr: the entry is shown disabled
+    };
+    // The whole menu tree. Each screen's entry is wired here: replace its nullptr with the call that
+    // opens it, for example [this] { OpenAstroFix(AstroFixMode::Simultaneous); }. Entries left
+    // nullptr stay in the menu, disabled.
+    const Entry entries[] = {
+        {"&File", "&About the program", [this] { about(); }},
+        {"", "E&xit Program", [this] { exitProgram(); }},
+        {"The &Sailings", "Mercator Sailing&1 (Course and Distance)", nullptr},
+        {"", "Mercator Sailing&2 (Dead Reckoning)", nullptr},
+        {"", "-", nullptr},
+        {"", "&Great Circle Sailing", nullptr},
+        {"", "-", nullptr},
+        {"", "Sailing in a &Current", nullptr},
+        {"C&oastal Navigation", "Compass Fix (&Simultaneous Sights)", nullptr},
+        {"", "Compass Fix (&Running Fix)", nullptr},
+        {"", "-", nullptr},
+        {"", "C&ourse Made Good (3 Compass Sights)", nullptr},
+        {"", "-", nullptr},
+        {"", "Distance Off (&Vertical Angle)", nullptr},
+        {"", "Distance Off (&Horizontal Angle)", nullptr},
+        {"C&elestial Navigation", "&Fix from Simultaneous Sights", nullptr},
+        {"", "&Running Fix", nullptr},
+        {"", "-", nullptr},
+        {"", "&Almanac", [this] { startAlmanac(); }},
+        {"&Miscellaneous", "&Unit Conversions", nullptr},
+        {"", "Compass &Deviation and Courses", nullptr},
+        {"", "Times and Heights of &Tides", nullptr},
+        {"", "Write or Read &Log", [this] { openLog(); }},
+        {"", "&Humidity and Dew Point", nullptr},
+        {"&Clock", "&Display Clock", [this] { toggleClock(); }},
+        {"", "&Set time Zone and Clock Error", [this] { clockSettings(); }},
+    };
+    QMenu* menu = nullptr;
+    for (const Entry& e : entries) {
+        if (*e.menu != '\0') menu = menuBar()->addMenu(QString::fromLatin1(e.menu));
+        if (QLatin1String(e.caption) == QLatin1String("-")) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(QString::fromLatin1(e.caption));
+        if (e.action) {
+            connect(action, &QAction::triggered, this, e.action);
+        } else {
+            action->setEnabled(false);
+        }
+    }
+    displayClock_ = menuEntry({QStringLiteral("Clock"), QStringLiteral("Display Clock")});
+    displayClock_->setCheckable(true);
+}
+
+QAction* MainWindow::menuEntry(const QStringList& captions) const {
+    QList<QAction*> actions = menuBar()->actions();
+    QAction* found = nullptr;
+    for (const QString& caption : captions) {
+        found = nullptr;
+        for (QAction* a : actions) {
+            if (QString(a->text()).remove(u'&') == caption) {
+                found = a;
+                break;
+            }
+        }
+        if (found == nullptr) return nullptr;
+        if (found->menu() != nullptr) actions = found->menu()->actions();
+    }
+    return found;
+}
+
+void MainWindow::about() {
+    kwui::ShowMessage(this, kwui::MessageIcon::Information, QStringLiteral("About Keelwright"),
+                      QStringLiteral("Keelwright for Windows\nA navigation calculator with its almanac, Skyledger.\n\n"
+                                     "Questions and reports: the Keelwright developers, through the "
+                                     "project's issue tracker."));
+}
+
+void MainWindow::exitProgram() {
+    // Every screen closes without further questions.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != this && w->isVisible()) w->close();
+    }
+    close();
+    QCoreApplication::quit();
+}
+
+void MainWindow::startAlmanac() {
+    const std::optional<QString> program =
+        AlmanacProgram(QCoreApplication::applicationDirPath(), qEnvironmentVariable("PATH"));
+    if (!program || !QProcess::startDetached(*program, {})) {
+        kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(),
+                          QStringLiteral("The almanac program skyledger could not be started."));
+    }
+}
+
+QWidget* MainWindow::openClock() {
+    QWidget* screen = kwui::OpenScreen(clock_, [this] {
+        auto* clock = new DualTimeClock();
+        connect(clock, &DualTimeClock::closing, this, [this] { displayClock_->setChecked(false); });
+        return clock;
+    });
+    return screen;
+}
+
+void MainWindow::toggleClock() {
+    // The entry's check mark has already changed with the click.
+    if (displayClock_->isChecked()) {
+        QWidget* clock = openClock();
+        clock->move(kwui::TwipsToPixels(3400, clock), kwui::TwipsToPixels(6000, clock));
+    } else if (!clock_.isNull()) {
+        kwui::CloseScreen(clock_);
+    }
+}
+
+void MainWindow::clockSettings() {
+    QWidget* screen = openClock();
+    static_cast<DualTimeClock*>(screen)->enterSettingsMode();
+}
+
+void MainWindow::openLog() {
+    if (loadLog_ == nullptr) {
+        loadLog_ = new LoadLogDialog(this);
+        saveLog_ = new SaveLogDialog(this);
+        loadLog_->setEditorOpener([this] {
+            openLog();
+            return qobject_cast<LogEditor*>(log_.data());
+        });
+    }
+    kwui::OpenScreen(log_, [this] { return new LogEditor(loadLog_, saveLog_); });
 }
 
 }  // namespace keelwright

@@ -1,0 +1,290 @@
+#include "keelwright/shell/log_book_screen.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStorageInfo>
+
+#include "common/ui/controls.h"
+#include "common/ui/entry_box.h"
+#include "common/ui/feedback.h"
+#include "common/ui/look.h"
+
+namespace keelwright {
+namespace {
+
+// Shared by every opening of the editor for the whole run; only Cut fills it and only Paste reads it.
+QString& CutBuffer() {
+    static QString buffer;
+    return buffer;
+}
+
+void FileError(QWidget* parent, const QString& title, const QString& text) {
+    kwui::ShowMessage(parent, kwui::MessageIcon::Exclamation, title, text);
+}
+
+void PrepareDialog(QDialog* dialog, const QString& name, const QString& caption) {
+    dialog->setObjectName(name);
+    dialog->setWindowTitle(caption);
+    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+    dialog->setModal(false);
+    kwui::ApplyLook(dialog, kwui::Look::CyanWindow);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+
+LoadLogDialog::LoadLogDialog(QWidget* parent) : QDialog(parent) {
+    PrepareDialog(this, QStringLiteral("LoadForm"), QStringLiteral("Open Log File"));
+    auto* grid = new QGridLayout(this);
+    drive1_ = new QComboBox(this);
+    drive1_->setObjectName("Drive1");
+    kwui::ApplyLook(drive1_, kwui::Look::Choice);
+    dir1_ = kwui::MakeList(this, "Dir1");
+    file1_ = kwui::MakeList(this, "File1");
+    auto* ok = kwui::MakeButton(this, "OKButton", "OK");
+    auto* cancel = kwui::MakeButton(this, "CancelButton", "Cancel");
+    ok->setDefault(true);
+    grid->addWidget(drive1_, 0, 0);
+    grid->addWidget(dir1_, 1, 0);
+    grid->addWidget(file1_, 0, 1, 2, 1);
+    grid->addWidget(ok, 2, 0);
+    grid->addWidget(cancel, 2, 1);
+    resize(420, 300);
+
+    // This platform has no drive letters: the drives are the mounted file systems.
+    QStringList roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && !roots.contains(volume.rootPath())) roots << volume.rootPath();
+    }
+    roots.sort();
+    drive1_->addItems(roots);
+    const QString current = QDir::currentPath();
+    driveIndex_ = drive1_->findText(QStorageInfo(current).rootPath());
+    drive1_->setCurrentIndex(driveIndex_);
+    showDirectory(current);
+
+    connect(drive1_, &QComboBox::activated, this, &LoadLogDialog::chooseDrive);
+    connect(dir1_, &QListWidget::itemClicked, this, &LoadLogDialog::chooseDirectory);
+    connect(file1_, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
+    connect(ok, &QPushButton::clicked, this, &LoadLogDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &LoadLogDialog::reject);
+}
+
+void LoadLogDialog::chooseDrive(int index) {
+    const QString root = drive1_->itemText(index);
+    // The drive's current directory: the one in use when it holds it, else its root.
+    QString target = root;
+    if (QStorageInfo(directory_).rootPath() == root) target = directory_;
+    const QDir dir(target);
+    if (index < 0 || !dir.exists() || !dir.isReadable() || !QStorageInfo(target).isReady()) {
+        FileError(this, QStringLiteral("File Error"), QStringLiteral("Disk Drive is not Ready"));
+        drive1_->setCurrentIndex(driveIndex_);
+        return;
+    }
+    driveIndex_ = index;
+    showDirectory(target);
+}
+
+void LoadLogDialog::showDirectory(const QString& path) {
+    directory_ = QDir(path).absolutePath();
+    dir1_->clear();
+    // The directory itself first (selected), then its parent, then its subdirectories.
+    dir1_->addItem(directory_);
+    if (!QDir(directory_).isRoot()) dir1_->addItem(QStringLiteral(".."));
+    const QStringList subdirs = QDir(directory_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    dir1_->addItems(subdirs);
+    dir1_->setCurrentRow(0);
+
+    file1_->clear();
+    QDir files(directory_, QStringLiteral("*.log"), QDir::Name | QDir::IgnoreCase, QDir::Files);
+    file1_->addItems(files.entryList());
+}
+
+void LoadLogDialog::chooseDirectory(QListWidgetItem* item) {
+    if (item == nullptr || dir1_->row(item) == 0) return;
+    const QString target = QDir(directory_).absoluteFilePath(item->text());
+    if (!QDir(target).isReadable()) {
+        FileError(this, QStringLiteral("File Error"), QStringLiteral("Disk Drive is not Ready"));
+        dir1_->setCurrentRow(0);
+        return;
+    }
+    showDirectory(QDir::cleanPath(target));
+}
+
+void LoadLogDialog::accept() {
+    QListWidgetItem* selected = file1_->currentItem();
+    if (selected == nullptr || !selected->isSelected()) {
+        FileError(this, QStringLiteral("File Error"), QStringLiteral("Log File Not Found"));
+        return;
+    }
+    QString path = directory_;
+    if (!path.endsWith(u'/')) path += u'/';
+    path += selected->text();
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        FileError(this, QStringLiteral("File Error"), QStringLiteral("Log File Not Found"));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        FileError(this, QStringLiteral("File Error"), QStringLiteral("Log File Not Found"));
+        return;
+    }
+    file.close();
+    if (editor_.isNull() && openEditor_) editor_ = openEditor_();
+    if (editor_.isNull()) {
+        FileError(this, QStringLiteral("File Error"), QStringLiteral("Log File Not Found"));
+        return;
+    }
+    editor_->setLog(QString::fromLatin1(bytes));
+    hide();
+}
+
+void LoadLogDialog::reject() { hide(); }
+
+// ---------------------------------------------------------------------------------------------------
+
+SaveLogDialog::SaveLogDialog(QWidget* parent) : QDialog(parent) {
+    PrepareDialog(this, QStringLiteral("SaveForm"), QStringLiteral(" "));
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(kwui::MakeLabel(this, "Label1", "Save File As:"), 0, 0, 1, 2);
+    filenameBox_ = new kwui::EntryBox(this, "FilenameBox", QStringLiteral(".log"), false);
+    grid->addWidget(filenameBox_, 1, 0, 1, 2);
+    auto* ok = kwui::MakeButton(this, "OKButton", "OK");
+    auto* cancel = kwui::MakeButton(this, "CancelButton", "Cancel");
+    ok->setDefault(true);
+    grid->addWidget(ok, 2, 0);
+    grid->addWidget(cancel, 2, 1);
+    connect(ok, &QPushButton::clicked, this, &SaveLogDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &SaveLogDialog::reject);
+}
+
+void SaveLogDialog::accept() {
+    const QString title = QStringLiteral("Editor");
+    const QString error = QStringLiteral("File Error");
+    if (editor_.isNull()) {
+        // No editor is open, so there is no text to save; an existing file is left alone.
+        FileError(this, title, error);
+        hide();
+        return;
+    }
+    const QByteArray bytes = editor_->logBytes();
+    // The new text goes to a temporary file that replaces the old one only when complete, so a
+    // failed save never destroys an existing log. Each failing step says so; the next is still tried.
+    QSaveFile file(filenameBox_->text());
+    const bool created = !filenameBox_->text().isEmpty() && file.open(QIODevice::WriteOnly);
+    if (!created) FileError(this, title, error);
+    const bool written = created && file.write(bytes) == bytes.size();
+    if (!written) {
+        FileError(this, title, error);
+        if (created) file.cancelWriting();
+    }
+    if (created && !file.commit() && written) FileError(this, title, error);
+    hide();
+}
+
+void SaveLogDialog::reject() { hide(); }
+
+// ---------------------------------------------------------------------------------------------------
+
+LogEditor::LogEditor(LoadLogDialog* load, SaveLogDialog* save, QWidget* parent) : QMainWindow(parent) {
+    kwui::PrepareScreen(this, QStringLiteral("Form15"), QStringLiteral("Log File Contents"), kwui::Look::CyanWindow);
+    padText_ = new QPlainTextEdit(this);
+    padText_->setObjectName("PadText");
+    padText_->setFont(kwui::StandardFont());
+    padText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = padText_->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    padText_->setPalette(palette);
+    setCentralWidget(padText_);
+    resize(520, 360);
+
+    auto named = [](QAction* a, const char* name) {
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QAction* loadItem = named(file->addAction(QStringLiteral("&Open File...")), "LoadItem");
+    QAction* saveItem = named(file->addAction(QStringLiteral("&Save File As...")), "SaveItem");
+    QAction* retomenu = named(file->addAction(QStringLiteral("&Return to Menu")), "retomenu");
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    cutItem_ = named(edit->addAction(QStringLiteral("&Cut")), "CutItem");
+    pasteItem_ = named(edit->addAction(QStringLiteral("&Paste")), "PasteItem");
+    clearItem_ = named(edit->addAction(QStringLiteral("Clear &All")), "ClearItem");
+    clip_ = named(edit->addAction(QStringLiteral("C&opy to Clipboard")), "clip");
+    for (QAction* a : {cutItem_, pasteItem_, clearItem_, clip_}) a->setEnabled(false);
+
+    if (load != nullptr) load->setEditor(this);
+    if (save != nullptr) save->setEditor(this);
+    QPointer<LoadLogDialog> loadDialog(load);
+    QPointer<SaveLogDialog> saveDialog(save);
+    connect(loadItem, &QAction::triggered, this, [loadDialog, this] {
+        if (loadDialog.isNull()) return;
+        loadDialog->setEditor(this);
+        loadDialog->show();
+        loadDialog->raise();
+        loadDialog->activateWindow();
+    });
+    connect(saveItem, &QAction::triggered, this, [saveDialog, this] {
+        if (saveDialog.isNull()) return;
+        saveDialog->setEditor(this);
+        saveDialog->show();
+        saveDialog->raise();
+        saveDialog->activateWindow();
+    });
+    connect(retomenu, &QAction::triggered, this, [this] { kwui::CloseScreen(this); });
+    connect(cutItem_, &QAction::triggered, this, &LogEditor::cut);
+    connect(pasteItem_, &QAction::triggered, this, &LogEditor::paste);
+    connect(clearItem_, &QAction::triggered, this, &LogEditor::clearAll);
+    connect(clip_, &QAction::triggered, this, &LogEditor::copyToClipboard);
+    connect(padText_, &QPlainTextEdit::textChanged, this, [this] {
+        for (QAction* a : {cutItem_, clearItem_, clip_}) a->setEnabled(true);
+    });
+}
+
+void LogEditor::setLog(const QString& content) { padText_->setPlainText(content); }
+
+QByteArray LogEditor::logBytes() const {
+    QString text = padText_->toPlainText();
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    text += QStringLiteral("\r\n");
+    // Characters beyond the single-byte set cannot be kept; they are saved as "?".
+    return text.toLatin1();
+}
+
+void LogEditor::cut() {
+    QTextCursor cursor = padText_->textCursor();
+    // The editor shows line ends as paragraph separators; the buffer keeps them as line feeds.
+    CutBuffer() = cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    cursor.removeSelectedText();
+    padText_->setTextCursor(cursor);
+    pasteItem_->setEnabled(true);
+    padText_->setFocus(Qt::OtherFocusReason);
+}
+
+void LogEditor::paste() { padText_->insertPlainText(CutBuffer()); }
+
+void LogEditor::clearAll() {
+    padText_->clear();
+    padText_->setFocus(Qt::OtherFocusReason);
+}
+
+void LogEditor::copyToClipboard() {
+    kwui::BusyPointer busy;
+    QGuiApplication::clipboard()->setText(padText_->toPlainText());
+}
+
+}  // namespace keelwright
