@@ -14,7 +14,7 @@
 #include "common/ui/clickable_label.h"
 #include "common/ui/controls.h"
 #include "common/ui/entry_box.h"
-#include "common/ui/error_trap.h"
+#include "common/ui/feedback.h"
 #include "common/ui/look.h"
 #include "skyledger/almanac_reading.h"
 
@@ -147,7 +147,12 @@ BodyOptions AddBodyOptions(QWidget* screen, bool withTwilight) {
             }
         });
     }
-    kwui::RunReporting(screen, [stars] { LoadStarNames(stars); });
+    try {
+        LoadStarNames(stars);
+    } catch (const std::exception& e) {
+        kwui::ShowMessage(screen, kwui::MessageIcon::Exclamation, QString(),
+                          QStringLiteral("The star names could not be loaded: ") + QString::fromStdString(e.what()));
+    }
     return b;
 }
 
