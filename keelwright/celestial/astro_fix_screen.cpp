@@ -1,0 +1,157 @@
+#include "keelwright/celestial/astro_fix_screen.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/ui/controls.h"
+#include "common/ui/entry_box.h"
+#include "common/ui/error_trap.h"
+#include "common/ui/feedback.h"
+#include "common/ui/hemisphere_pair.h"
+#include "common/ui/look.h"
+#include "keelwright/celestial/astro_fix_setup.h"
+#include "keelwright/celestial/astro_fix_state.h"
+#include "keelwright/celestial/fix_screen.h"
+#include "keelwright/celestial/sight_entry_screen.h"
+
+namespace keelwright {
+namespace {
+
+QPointer<QWidget>& Slot() {
+    static QPointer<QWidget> slot;
+    return slot;
+}
+
+template <typename W>
+W* Place(W* w, int x, int y, int width = -1, int height = 24) {
+    w->move(x, y);
+    if (width > 0) w->resize(width, height);
+    return w;
+}
+
+bool CountInRange(const kwui::EntryBox& box) {
+    const double v = box.value();
+    return !box.text().isEmpty() && v >= 1 && v <= 5;
+}
+
+}  // namespace
+
+QWidget* OpenAstroFix(AstroFixMode mode) {
+    QWidget* screen = kwui::OpenScreen(Slot(), [] { return new AstroFixScreen; });
+    static_cast<AstroFixScreen*>(screen)->setMode(mode);
+    return screen;
+}
+
+AstroFixScreen::AstroFixScreen() {
+    kwui::PrepareScreen(this, "Form1", "Astro Fix ", kwui::Look::CyanWindow);
+    resize(470, 330);
+    using kwui::EntryBox;
+    using kwui::MakeTitle;
+
+    auto* timeoffix = Place(MakeTitle(this, "timeoffix", "Time of Fix"), 10, 10, 150);
+    tofh_ = Place(new EntryBox(this, "inputtofh"), 170, 10, 40);
+    tofm_ = Place(new EntryBox(this, "inputtofm"), 215, 10, 40);
+    tofs_ = Place(new EntryBox(this, "inputtofs"), 260, 10, 40);
+
+    Place(MakeTitle(this, "Label5", "Number of sights (1-5)"), 10, 45, 150);
+    nums_ = Place(new EntryBox(this, "inputnums", "1"), 170, 45, 40);
+
+    Place(MakeTitle(this, "Label1", "DR Latitude"), 10, 80, 150);
+    latd_ = Place(new EntryBox(this, "inputdrlatd"), 170, 80, 40);
+    latm_ = Place(new EntryBox(this, "inputdrlatm"), 215, 80, 60);
+    auto* north = Place(kwui::MakeCheck(this, "Checknorth", "N"), 285, 80, 40);
+    auto* south = Place(kwui::MakeCheck(this, "Checksouth", "S"), 330, 80, 40);
+    north->setChecked(true);
+
+    Place(MakeTitle(this, "Label6", "Index correction (minutes)"), 10, 115, 150);
+    index_ = Place(new EntryBox(this, "inputindex", "0"), 170, 115, 60);
+
+    Place(MakeTitle(this, "Label2", "DR Longitude"), 10, 150, 150);
+    lond_ = Place(new EntryBox(this, "inputdrlond"), 170, 150, 40);
+    lonm_ = Place(new EntryBox(this, "inputdrlonm"), 215, 150, 60);
+    auto* west = Place(kwui::MakeCheck(this, "Checkwest", "W"), 285, 150, 40);
+    auto* east = Place(kwui::MakeCheck(this, "Checkeast", "E"), 330, 150, 40);
+    west->setChecked(true);
+
+    auto* label3 = Place(MakeTitle(this, "Label3", "Speed"), 10, 185, 150);
+    speed_ = Place(new EntryBox(this, "inputspeed", "0.0"), 170, 185, 60);
+    auto* label4 = Place(MakeTitle(this, "Label4", "Course"), 10, 220, 150);
+    course_ = Place(new EntryBox(this, "inputcourse", "000"), 170, 220, 60);
+
+    auto* enter = Place(kwui::MakeButton(this, "Command1", "Enter Sights"), 10, 270, 140, 32);
+    auto* back = Place(kwui::MakeButton(this, "Command2", "Return to Menu"), 170, 270, 140, 32);
+
+    csim_ = kwui::MakeOption(this, "csim", "Simultaneous");
+    crun_ = kwui::MakeOption(this, "crun", "Running");
+    csim_->hide();
+    crun_->hide();
+
+    latPair_ = new kwui::HemispherePair(north, south, kwui::PairRule::UntickPartnerOnFocus);
+    lonPair_ = new kwui::HemispherePair(east, west, kwui::PairRule::UntickPartnerOnFocus);
+
+    runningOnly_ = {timeoffix, tofh_, tofm_, tofs_, label3, speed_, label4, course_};
+
+    nums_->setLeaveCheck([](EntryBox& box) {
+        if (box.hasFocus()) return;  // the user is back in the field (or was sent back): nothing left
+        if (box.text().isEmpty()) {
+            kwui::Beep();
+            box.setText("1");
+        }
+        if (!CountInRange(box)) {
+            kwui::Beep();
+            box.setFocus(Qt::OtherFocusReason);  // entering empties it for a fresh value
+        }
+    });
+
+    connect(enter, &QPushButton::clicked, this, &AstroFixScreen::enterSights);
+    connect(back, &QPushButton::clicked, this, [this] { kwui::CloseScreen(this); });
+}
+
+void AstroFixScreen::setMode(AstroFixMode mode) {
+    const bool running = mode == AstroFixMode::Running;
+    (running ? crun_ : csim_)->setChecked(true);
+    for (QWidget* w : runningOnly_) w->setVisible(running);
+}
+
+// The sight count must lie within 1 ... 5, the size of the fix record; a count the field's own
+// check has not yet refused (the field was left by this very click) is refused here.
+bool AstroFixScreen::sightCountAccepted() {
+    if (CountInRange(*nums_)) return true;
+    kwui::Beep();
+    nums_->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void AstroFixScreen::enterSights() {
+    if (!sightCountAccepted()) return;
+    kwui::RunTrapped(this, [this] {
+        SetupFieldValues v;
+        v.fixHour = tofh_->value();
+        v.fixMinute = tofm_->value();
+        v.fixSecond = tofs_->value();
+        v.latDegrees = latd_->value();
+        v.latMinutes = latm_->value();
+        v.south = latPair_->isNegative();
+        v.lonDegrees = lond_->value();
+        v.lonMinutes = lonm_->value();
+        v.west = lonPair_->isNegative();
+        v.speed = speed_->value();
+        v.course = course_->value();
+        v.indexMinutes = index_->value();
+        v.sightCount = nums_->value();
+        const AstroFixSetup setup = SetupFromFields(v);
+
+        kwui::BusyPointer busy;
+        // Screens of an earlier fix would end this one when they close: close them first.
+        CloseFix();
+        CloseSightEntry();
+        BeginAstroFix(TheAstroFixState(), setup);
+        OpenSightEntry();
+        close();
+    });
+}
+
+}  // namespace keelwright

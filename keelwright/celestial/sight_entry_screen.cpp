@@ -1,0 +1,272 @@
+#include "keelwright/celestial/sight_entry_screen.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <exception>
+
+#include "astro/stars.h"
+#include "common/core/clock.h"
+#include "common/core/dates.h"
+#include "common/core/format.h"
+#include "common/core/zone_time.h"
+#include "common/ui/clickable_label.h"
+#include "common/ui/controls.h"
+#include "common/ui/entry_box.h"
+#include "common/ui/error_trap.h"
+#include "common/ui/feedback.h"
+#include "common/ui/hemisphere_pair.h"
+#include "common/ui/look.h"
+#include "keelwright/celestial/astro_fix_state.h"
+#include "keelwright/celestial/fix_screen.h"
+#include "keelwright/celestial/sight_reduction.h"
+
+namespace keelwright {
+namespace {
+
+QPointer<QWidget>& Slot() {
+    static QPointer<QWidget> slot;
+    return slot;
+}
+
+template <typename W>
+W* Place(W* w, int x, int y, int width = -1, int height = 24) {
+    w->move(x, y);
+    if (width > 0) w->resize(width, height);
+    return w;
+}
+
+QString TwoDigits(int v) { return QString::fromStdString(kw::FormatPattern(v, "00")); }
+QString FourDigits(int v) { return QString::fromStdString(kw::FormatPattern(v, "0000")); }
+
+const SightBody kBodies[7] = {SightBody::Sun,    SightBody::Moon,    SightBody::Venus, SightBody::Mars,
+                              SightBody::Jupiter, SightBody::Saturn, SightBody::Star};
+
+}  // namespace
+
+QWidget* OpenSightEntry() {
+    return kwui::OpenScreen(Slot(), [] { return new SightEntryScreen; });
+}
+
+void CloseSightEntry() {
+    if (!Slot().isNull()) Slot()->close();
+}
+
+SightEntryScreen::SightEntryScreen() {
+    kwui::PrepareScreen(this, "Form2", "Sight Entry", kwui::Look::DarkCyanWindow);
+    resize(560, 420);
+    using kwui::EntryBox;
+    using kwui::MakeTitle;
+
+    // Date and time of the sight, UT.
+    const char* dateNames[] = {"inputyear", "inputmonth", "inputday", "inputhour", "inputminute", "inputsecond"};
+    const char* dateTitles[] = {"Year", "Month", "Day", "Hour", "Minute", "Second"};
+    EntryBox* dateBoxes[6];
+    for (int i = 0; i < 6; ++i) {
+        Place(MakeTitle(this, QStringLiteral("Label%1").arg(10 + i), dateTitles[i]), 10 + 62 * i, 10, 58);
+        dateBoxes[i] = Place(new EntryBox(this, dateNames[i]), 10 + 62 * i, 36, 58);
+    }
+    year_ = dateBoxes[0];
+    month_ = dateBoxes[1];
+    day_ = dateBoxes[2];
+    hour_ = dateBoxes[3];
+    minute_ = dateBoxes[4];
+    second_ = dateBoxes[5];
+    auto* todayLabel = Place(new kwui::ClickableLabel(this, "Label1", "Today"), 390, 36, 60);
+    auto* nowLabel = Place(new kwui::ClickableLabel(this, "Label2", "Now"), 460, 36, 60);
+
+    // The body.
+    const char* bodyNames[] = {"picksun", "pickmoon", "pickvenus", "pickmars", "pickjupiter", "picksaturn", "pickstar"};
+    const char* bodyCaptions[] = {"Sun", "Moon", "Venus", "Mars", "Jupiter", "Saturn", "Star"};
+    for (int i = 0; i < 7; ++i) {
+        bodies_[i] = Place(kwui::MakeOption(this, bodyNames[i], bodyCaptions[i]), 10, 75 + 26 * i, 90);
+    }
+    bodies_[0]->setChecked(true);
+    labellimb_ = Place(MakeTitle(this, "Labellimb", "Limb"), 110, 75, 50);
+    auto* checku = Place(kwui::MakeCheck(this, "Checku", "U"), 165, 75, 40);
+    auto* checkl = Place(kwui::MakeCheck(this, "checkl", "L"), 210, 75, 40);
+    checkl->setChecked(true);
+    checku_ = checku;
+    checkl_ = checkl;
+    limb_ = new kwui::HemispherePair(checkl, checku, kwui::PairRule::CheckOnFocus);
+    stars_ = Place(kwui::MakeList(this, "liststars"), 110, 105, 160, 150);
+    stars_->hide();
+
+    Place(MakeTitle(this, "Labelsight", "Sight #"), 290, 75, 70);
+    labelnum_ = Place(kwui::MakeOutput(this, "Labelnum", " 1"), 365, 75, 50);
+
+    // The sextant angle and what corrects it.
+    Place(MakeTitle(this, "Label3", "Sextant Angle"), 290, 110, 140);
+    sexd_ = Place(new EntryBox(this, "inputsexd"), 435, 110, 45);
+    sexm_ = Place(new EntryBox(this, "inputsexm"), 485, 110, 55);
+    heyeLabel_ = Place(MakeTitle(this, "Label4", "Height of eye (m)"), 290, 140, 140);
+    heye_ = Place(new EntryBox(this, "inputheye"), 435, 140, 60);
+    Place(MakeTitle(this, "Label5", "Temperature (C)"), 290, 170, 140);
+    temp_ = Place(new EntryBox(this, "inputtemp", "10"), 435, 170, 60);
+    Place(MakeTitle(this, "Label7", "Pressure (mb)"), 290, 200, 140);
+    press_ = Place(new EntryBox(this, "inputpress", "1010"), 435, 200, 60);
+
+    auto* frame = Place(new QFrame(this), 10, 270, 260, 90);
+    frame->setObjectName("Frame1");
+    frame->setFrameStyle(QFrame::Box);
+    seahor_ = Place(kwui::MakeOption(frame, "seahor", "Sea horizon"), 5, 5, 245);
+    shortoh_ = Place(kwui::MakeOption(frame, "shortoh", "Sea short of horizon"), 5, 32, 245);
+    arth_ = Place(kwui::MakeOption(frame, "arth", "Artificial horizon"), 5, 59, 245);
+    seahor_->setChecked(true);
+    dsohLabel_ = Place(MakeTitle(this, "Label6", "Distance to obstruction (Nm)"), 290, 240, 180);
+    dsoh_ = Place(new EntryBox(this, "dsoh", QString(), false), 475, 240, 60);
+    dsohLabel_->hide();
+    dsoh_->hide();
+
+    auto* compute = Place(kwui::MakeButton(this, "computesight", "Enter Sight"), 290, 320, 140, 32);
+
+    year_->setLeaveCheck(kwui::YearCheck());
+    month_->setLeaveCheck(kwui::RangeCheck(1, 12));
+    day_->setLeaveCheck(kwui::RangeCheck(1, 31));
+    hour_->setLeaveCheck(kwui::RangeCheck(0, 23));
+    minute_->setLeaveCheck(kwui::RangeCheck(0, 59));
+    second_->setLeaveCheck(kwui::RangeCheck(0, 59));
+    sexd_->setLeaveCheck(kwui::RangeCheck(0, 89));
+    sexm_->setLeaveCheck(kwui::RangeCheck(0, 59.9));
+
+    // The star list, in catalogue order: list position k is star index k.
+    try {
+        for (const std::string& name : astro::StarCatalogueNames()) stars_->addItem(QString::fromStdString(name));
+    } catch (const std::exception& e) {
+        stars_->clear();
+        catalogueError_ = QString::fromStdString(e.what());
+    }
+
+    for (QRadioButton* b : bodies_) {
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) pickBody();
+        });
+    }
+    for (QRadioButton* b : {seahor_, shortoh_, arth_}) {
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) pickHorizon();
+        });
+    }
+    connect(todayLabel, &kwui::ClickableLabel::clicked, this, &SightEntryScreen::today);
+    connect(nowLabel, &kwui::ClickableLabel::clicked, this, &SightEntryScreen::now);
+    connect(compute, &QPushButton::clicked, this, &SightEntryScreen::enterSight);
+}
+
+void SightEntryScreen::pickBody() {
+    const bool limbed = bodies_[0]->isChecked() || bodies_[1]->isChecked();
+    const bool star = bodies_[6]->isChecked();
+    stars_->setVisible(star);
+    labellimb_->setVisible(limbed);
+    checku_->setVisible(limbed);
+    checkl_->setVisible(limbed);
+    if (star) {
+        if (stars_->count() > 0) {
+            stars_->setCurrentRow(0);
+        } else {
+            starChosen();  // says why there is no star to choose
+        }
+    }
+}
+
+void SightEntryScreen::pickHorizon() {
+    const bool eye = !arth_->isChecked();
+    const bool obstruction = shortoh_->isChecked();
+    heye_->setVisible(eye);
+    heyeLabel_->setVisible(eye);
+    dsoh_->setVisible(obstruction);
+    dsohLabel_->setVisible(obstruction);
+}
+
+void SightEntryScreen::today() {
+    // The zone description only: the clock error is not applied to the date.
+    const kw::ZoneSettings zone = kw::ReadZoneSettings();
+    const kw::DateTimeParts d = kw::SplitSerial(kw::ClockNow() + zone.zoneDescription / 24.0);
+    year_->setText(FourDigits(d.year));
+    month_->setText(TwoDigits(d.month));
+    day_->setText(TwoDigits(d.day));
+}
+
+void SightEntryScreen::now() {
+    const kw::DateTimeParts d = kw::SplitSerial(kw::UniversalTimeNow());
+    year_->setText(FourDigits(d.year));
+    month_->setText(TwoDigits(d.month));
+    day_->setText(TwoDigits(d.day));
+    hour_->setText(TwoDigits(d.hour));
+    minute_->setText(TwoDigits(d.minute));
+    second_->setText(TwoDigits(d.second));
+}
+
+bool SightEntryScreen::starChosen() {
+    if (!catalogueError_.isEmpty()) {
+        kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(),
+                          QStringLiteral("The star catalogue could not be read, so no star can be chosen: ") +
+                              catalogueError_);
+        return false;
+    }
+    if (stars_->currentRow() < 0) {
+        kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), QStringLiteral("Choose a star from the list."));
+        return false;
+    }
+    return true;
+}
+
+void SightEntryScreen::enterSight() {
+    kwui::BusyPointer busy;
+    SightInput choice;
+    for (int i = 0; i < 7; ++i) {
+        if (bodies_[i]->isChecked()) choice.body = kBodies[i];
+    }
+    if (choice.body == SightBody::Star && !starChosen()) return;
+    choice.upperLimb = limb_->isNegative();
+    choice.starIndex = static_cast<int16_t>(stars_->currentRow());
+    choice.horizon = arth_->isChecked() ? HorizonKind::Artificial
+                     : shortoh_->isChecked() ? HorizonKind::ShortOfHorizon
+                                             : HorizonKind::Sea;
+    AstroFixState& state = TheAstroFixState();
+    bool done = false;
+    kwui::RunTrapped(this, [&] {
+        SightFieldValues v;
+        v.year = year_->value();
+        v.month = month_->value();
+        v.day = day_->value();
+        v.hour = hour_->value();
+        v.minute = minute_->value();
+        v.second = second_->value();
+        v.sextantDegrees = sexd_->value();
+        v.sextantMinutes = sexm_->value();
+        v.heightOfEye = heye_->value();
+        v.distanceToObstruction = dsoh_->value();
+        v.temperature = temp_->value();
+        v.pressure = press_->value();
+        const SightInput sight = SightInputFromFields(v, choice);
+        try {
+            ReduceSight(state, sight, BodyPosition(sight));
+        } catch (const UnreducibleSight& e) {
+            kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), QString::fromStdString(e.what()));
+            return;
+        }
+        done = true;
+    });
+    if (!done) return;  // nothing stored: the fields stay for the user to correct
+
+    labelnum_->setText(QString::fromStdString(kw::GeneralDouble(state.sightCounter + 1)));
+    for (kwui::EntryBox* box : {hour_, minute_, second_, sexd_, sexm_}) box->clear();
+    if (state.sightCounter < state.sightCount) return;
+    handedOver_ = true;
+    OpenFix();
+    close();
+}
+
+void SightEntryScreen::closeEvent(QCloseEvent* event) {
+    // Closed before the last sight: the fix is abandoned and the next one starts afresh.
+    if (!handedOver_) EndAstroFix(TheAstroFixState());
+    QWidget::closeEvent(event);
+}
+
+}  // namespace keelwright

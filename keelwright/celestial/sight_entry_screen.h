@@ -1,0 +1,69 @@
+#pragma once
+// "Sight Entry" (Form2): one sight after another, each reduced into the fix record at once.
+
+#include <QString>
+#include <QWidget>
+
+class QCloseEvent;
+class QLabel;
+class QListWidget;
+class QRadioButton;
+
+namespace kwui {
+class EntryBox;
+class HemispherePair;
+}  // namespace kwui
+
+namespace keelwright {
+
+/// Opens "Sight Entry" for the fix that has just been set up.
+QWidget* OpenSightEntry();
+
+/// Closes an open "Sight Entry"; the fix it was taking is abandoned.
+void CloseSightEntry();
+
+class SightEntryScreen : public QWidget {
+    Q_OBJECT
+public:
+    SightEntryScreen();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void pickBody();
+    void pickHorizon();
+    void today();
+    void now();
+    void enterSight();
+    bool starChosen();
+
+    kwui::EntryBox* year_;
+    kwui::EntryBox* month_;
+    kwui::EntryBox* day_;
+    kwui::EntryBox* hour_;
+    kwui::EntryBox* minute_;
+    kwui::EntryBox* second_;
+    kwui::EntryBox* sexd_;
+    kwui::EntryBox* sexm_;
+    kwui::EntryBox* heye_;
+    kwui::EntryBox* temp_;
+    kwui::EntryBox* press_;
+    kwui::EntryBox* dsoh_;
+    QLabel* heyeLabel_;
+    QLabel* dsohLabel_;
+    QLabel* labelnum_;
+    QLabel* labellimb_;
+    QRadioButton* bodies_[7];
+    QRadioButton* seahor_;
+    QRadioButton* shortoh_;
+    QRadioButton* arth_;
+    QWidget* checku_;
+    QWidget* checkl_;
+    kwui::HemispherePair* limb_;
+    QListWidget* stars_;
+    QString catalogueError_;  ///< why the star list is empty, when it is
+    bool handedOver_ = false;  ///< the last sight is in and "Fix" has the record
+};
+
+}  // namespace keelwright

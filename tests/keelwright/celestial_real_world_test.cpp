@@ -1,0 +1,153 @@
+// A fix from sights an observer at a known position would really read: each body's altitude there
+// from the library, turned into the sextant angle by undoing dip, refraction, parallax and
+// semidiameter, entered from a DR position some miles off. The fix must land on the known position.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "astro/altaz.h"
+#include "astro/angles.h"
+#include "astro/stars.h"
+#include "astro/sun.h"
+#include "keelwright/celestial/astro_fix_setup.h"
+#include "keelwright/celestial/fix_computation.h"
+#include "keelwright/celestial/sight_reduction.h"
+
+namespace {
+
+using keelwright::AstroFixState;
+using keelwright::SightBody;
+using keelwright::SightInput;
+
+struct Observer {
+    double heightOfEye = 3.5;         // m
+    int16_t temperature = 18;         // C
+    int16_t pressure = 1022;          // mb
+    double indexCorrectionMin = 1.5;  // the sextant reads 1.5' low
+};
+
+// The sextant angle (degrees) that gives `trueAltitude` after the corrections of a sight: solves
+// Ha - R(Ha) + O(Ha) + SD(Ha) = true altitude by fixed-point iteration, then undoes dip and index.
+double SextantAngle(double trueAltitude, SightBody body, double sunSemidiameter, const Observer& obs) {
+    double ha = trueAltitude;
+    for (int i = 0; i < 20; ++i) {
+        const double r = 0.0167 / astro::TanD(ha + 7.31 / (ha + 4.4)) * 0.28 * obs.pressure / (obs.temperature + 273);
+        const double o = body == SightBody::Sun ? 0.0024 * astro::CosD(ha) : 0;
+        const double sd = body == SightBody::Sun ? sunSemidiameter : 0;
+        ha = trueAltitude + r - o - sd;
+    }
+    const double dip = 0.0293 * std::sqrt(obs.heightOfEye);
+    return ha - obs.indexCorrectionMin / 60 + dip;
+}
+
+// The sight as the navigator would type it: whole degrees and minutes to a tenth.
+SightInput Typed(double sextant, SightBody body, int16_t star, const astro::CalendarInstant& at, const Observer& obs) {
+    SightInput s;
+    s.instant = at;
+    s.body = body;
+    s.starIndex = star;
+    s.sextantDegrees = static_cast<int16_t>(std::floor(sextant));
+    s.sextantMinutes = static_cast<float>(std::round((sextant - s.sextantDegrees) * 600) / 10);
+    s.horizon = keelwright::HorizonKind::Sea;
+    s.heightOfEye = obs.heightOfEye;
+    s.temperature = obs.temperature;
+    s.pressure = obs.pressure;
+    return s;
+}
+
+double TrueAltitude(const astro::GhaDec& place, double lat, double lonEast) {
+    return astro::AltitudeAzimuth(place.gha, place.declination, lat, -lonEast).altitude;
+}
+
+double MilesBetween(double lat1, double lon1, double lat2, double lon2) {
+    const double dn = (lat2 - lat1) * 60;
+    const double de = (lon2 - lon1) * 60 * astro::CosD((lat1 + lat2) / 2);
+    return std::hypot(dn, de);
+}
+
+AstroFixState BeginFix(int sights, double drLat, double drLon, double timeOfFix, double speed, double course,
+                    const Observer& obs) {
+    AstroFixState state;
+    keelwright::AstroFixSetup setup;
+    setup.sightCount = static_cast<int16_t>(sights);
+    setup.drLatitude = drLat;
+    setup.drLongitude = drLon;
+    setup.timeOfFix = timeOfFix;
+    setup.speed = speed;
+    setup.course = course;
+    setup.indexCorrection = static_cast<float>(obs.indexCorrectionMin / 60);
+    keelwright::BeginAstroFix(state, setup);
+    return state;
+}
+
+TEST(RealWorldFix, SimultaneousStarFix) {
+    const double lat = 38.5, lon = -28.25;  // off the Azores
+    const Observer obs;
+    // Three stars near azimuths 030, 150 and 270 at altitudes of 20 to 65 degrees.
+    const astro::CalendarInstant first{2026, 3, 15, 5, 50, 0};
+    const auto names = astro::StarCatalogueNames();
+    const double wanted[] = {30, 150, 270};
+    int16_t chosen[3] = {-1, -1, -1};
+    double best[3] = {1e9, 1e9, 1e9};
+    for (int16_t k = 0; k < static_cast<int16_t>(names.size()); ++k) {
+        const astro::GhaDec place = astro::StarGhaDec(k, first);
+        const astro::AltAz aa = astro::AltitudeAzimuth(place.gha, place.declination, lat, -lon);
+        if (aa.altitude < 20 || aa.altitude > 65) continue;
+        for (int j = 0; j < 3; ++j) {
+            const double off = std::fabs(std::remainder(aa.azimuth - wanted[j], 360.0));
+            if (off < best[j]) {
+                best[j] = off;
+                chosen[j] = k;
+            }
+        }
+    }
+    for (int j = 0; j < 3; ++j) ASSERT_LT(best[j], 25) << "no star near " << wanted[j];
+
+    AstroFixState state = BeginFix(3, lat + 6.0 / 60, lon - 8.0 / 60, 0, 0, 0, obs);  // DR about 9 miles off
+    for (int j = 0; j < 3; ++j) {
+        astro::CalendarInstant at = first;
+        at.minute = static_cast<int16_t>(first.minute + 2 * j);  // a sight every two minutes
+        const astro::GhaDec place = astro::StarGhaDec(chosen[j], at);
+        const double hs = SextantAngle(TrueAltitude(place, lat, lon), SightBody::Star, 0, obs);
+        const SightInput sight = Typed(hs, SightBody::Star, chosen[j], at, obs);
+        keelwright::ReduceSight(state, sight, keelwright::LibraryBodyPosition(sight));
+    }
+    keelwright::SaveSightsForFix(state);
+    const auto fix = keelwright::ComputeFix(state, {true, true, true, true, true, true});
+    ASSERT_EQ(fix.outcome, keelwright::FixOutcome::Fix);
+    EXPECT_LT(MilesBetween(fix.latitude, fix.longitude, lat, lon), 0.5)
+        << names[chosen[0]] << "/" << names[chosen[1]] << "/" << names[chosen[2]] << " fix " << fix.latitude << " "
+        << fix.longitude;
+}
+
+TEST(RealWorldFix, RunningSunFixOverAMorning) {
+    // The vessel makes good 060 at 12 knots; the fix is for 12:30 UT at the known position.
+    const double latFix = 38.5, lonFix = -28.25, course = 60, speed = 12, timeOfFix = 12.5;
+    const Observer obs;
+    const int hours[] = {9, 10, 12};
+    const int minutes[] = {0, 30, 30};
+    AstroFixState state = BeginFix(3, latFix - 5.0 / 60, lonFix + 7.0 / 60, timeOfFix, speed, course, obs);
+    for (int j = 0; j < 3; ++j) {
+        const astro::CalendarInstant at{2026, 5, 10, static_cast<int16_t>(hours[j]), static_cast<int16_t>(minutes[j]), 0};
+        // Where the vessel really was: back along the rhumb line, longitude by the middle latitude.
+        const double dt = hours[j] + minutes[j] / 60.0 - timeOfFix;
+        const double lat = latFix + dt * speed / 60 * astro::CosD(course);
+        const double lon = lonFix + dt * speed / 60 * astro::SinD(course) / astro::CosD((lat + latFix) / 2);
+        const astro::GhaDec sun = astro::SunGhaDec(at);
+        const double hs = SextantAngle(TrueAltitude(sun, lat, lon), SightBody::Sun, sun.semidiameter, obs);
+        ASSERT_GT(hs, 15) << "the Sun is too low at " << hours[j];
+        const SightInput sight = Typed(hs, SightBody::Sun, 0, at, obs);
+        keelwright::ReduceSight(state, sight, keelwright::LibraryBodyPosition(sight));
+    }
+    keelwright::SaveSightsForFix(state);
+    const auto fix = keelwright::ComputeFix(state, {true, true, true, true, true, true});
+    ASSERT_EQ(fix.outcome, keelwright::FixOutcome::Fix);
+    EXPECT_LT(MilesBetween(fix.latitude, fix.longitude, latFix, lonFix), 0.5)
+        << "fix " << fix.latitude << " " << fix.longitude;
+    // The DR position itself was some 8 miles off.
+    EXPECT_GT(MilesBetween(state.drLatitude, state.drLongitude, latFix, lonFix), 7);
+}
+
+}  // namespace

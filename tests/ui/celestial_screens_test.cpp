@@ -1,0 +1,365 @@
+// The three screens of a celestial fix, driven by real focus, mouse and key events.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/core/clock.h"
+#include "common/core/dates.h"
+#include "keelwright/celestial/astro_fix_screen.h"
+#include "keelwright/celestial/astro_fix_state.h"
+#include "keelwright/celestial/sight_reduction.h"
+#include "support/feedback_recorder.h"
+#include "support/qt_print.h"
+#include "support/scratch_dir.h"
+
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+QWidget* Form(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name && w->isVisible()) return w;
+    }
+    return nullptr;
+}
+
+template <typename W = QWidget>
+W* Control(const QString& form, const QString& name) {
+    QWidget* f = Form(form);
+    if (f == nullptr) return nullptr;
+    return f->findChild<W*>(name);
+}
+
+void Activate(QWidget* w) {
+    QWidget* window = w->window();
+    window->raise();
+    window->activateWindow();
+    [[maybe_unused]] bool active = QTest::qWaitForWindowActive(window, 1000);
+    Settle();
+}
+
+void Click(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    Activate(w);
+    QPoint at = w->rect().center();
+    if (auto* box = qobject_cast<QAbstractButton*>(w); box != nullptr && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        at = box->style()
+                 ->subElementRect(qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
+                                  &option, box)
+                 .center();
+    }
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+    Settle();
+}
+
+void Type(const QString& form, const QString& name, const QString& text) {
+    auto* box = Control<QLineEdit>(form, name);
+    ASSERT_NE(box, nullptr) << name.toStdString();
+    Click(box);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    Settle();
+}
+
+QString Text(const QString& form, const QString& name) {
+    QWidget* w = Control(form, name);
+    if (w == nullptr) return "<missing>";
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    return w->property("text").toString();
+}
+
+bool Shown(const QString& form, const QString& name) {
+    QWidget* w = Control(form, name);
+    return w != nullptr && w->isVisibleTo(w->window());
+}
+
+void CloseAll() {
+    for (const char* f : {"Form1", "Form2", "Form3"}) {
+        if (QWidget* w = Form(f)) w->close();
+    }
+    Settle();
+}
+
+struct Celestial : ::testing::Test {
+    kwtest::FeedbackRecorder feedback;
+    void SetUp() override {
+        keelwright::SetBodyPositionSource([](const keelwright::SightInput& s) {
+            // The worked star: GHA 100, declination 20 N at any instant; other bodies one hour on.
+            astro::GhaDec p;
+            p.gha = 100 + (s.body == keelwright::SightBody::Star ? 0 : 15);
+            p.declination = 20;
+            return p;
+        });
+    }
+    void TearDown() override {
+        CloseAll();
+        keelwright::SetBodyPositionSource({});
+        kw::SetClockSource({});
+    }
+    // Set-up 40 N 60 W, simultaneous, with `sights` sights.
+    void SetUpFix(int sights) {
+        keelwright::OpenAstroFix(keelwright::AstroFixMode::Simultaneous);
+        Settle();
+        Type("Form1", "inputnums", QString::number(sights));
+        Type("Form1", "inputdrlatd", "40");
+        Type("Form1", "inputdrlatm", "0");
+        Type("Form1", "inputdrlond", "60");
+        Type("Form1", "inputdrlonm", "0");
+        Click(Control("Form1", "Command1"));
+        ASSERT_NE(Form("Form2"), nullptr);
+        ASSERT_EQ(Form("Form1"), nullptr);
+    }
+    void EnterStarSight(const QString& degrees, const QString& minutes) {
+        Type("Form2", "inputyear", "2026");
+        fprintf(stderr, "DBG after year: %s focus=%s\n", feedback.messages.join("|").toStdString().c_str(), QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString().c_str() : "-");
+        Type("Form2", "inputmonth", "6");
+        Type("Form2", "inputday", "21");
+        Type("Form2", "inputhour", "3");
+        Type("Form2", "inputsexd", degrees);
+        Type("Form2", "inputsexm", minutes);
+        Type("Form2", "inputheye", "4");
+        Click(Control("Form2", "computesight"));
+    }
+};
+
+TEST_F(Celestial, WorkedSightReachesTheFixTable) {
+    SetUpFix(2);
+    Click(Control("Form2", "pickstar"));
+    EXPECT_TRUE(Shown("Form2", "liststars"));
+    EXPECT_FALSE(Shown("Form2", "Checku"));
+    EnterStarSight("50", "30.0");
+    EXPECT_EQ(Text("Form2", "Labelnum"), " 2");
+    EXPECT_EQ(Text("Form2", "inputsexd"), "");
+    EXPECT_EQ(Text("Form2", "inputhour"), "");
+    EXPECT_EQ(Text("Form2", "inputyear"), "2026");  // the date stays for the next sight
+    EXPECT_EQ(Text("Form2", "inputheye"), "4");
+    Click(Control("Form2", "picksun"));
+    EnterStarSight("40", "0");
+    ASSERT_EQ(Form("Form2"), nullptr);
+    ASSERT_NE(Form("Form3"), nullptr);
+    const QStringList rows = Text("Form3", "Picture1").split('\n');
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0], "Sight number  Intercept Azimuth");
+    EXPECT_EQ(rows[1], "     1        -2.5      251.6");
+    EXPECT_TRUE(Shown("Form3", "Check2_1"));
+    EXPECT_TRUE(Shown("Form3", "Check2_2"));
+    EXPECT_FALSE(Shown("Form3", "Check2_0"));
+    EXPECT_EQ(Control("Form3", "Check2_3"), nullptr);
+    EXPECT_EQ(Text("Form3", "answerdlat"), "59.95");
+    EXPECT_EQ(Text("Form3", "answerdlon"), "46.11");
+    EXPECT_FALSE(Shown("Form3", "Latd"));
+    Click(Control("Form3", "Command1"));
+    EXPECT_TRUE(Shown("Form3", "Latd"));
+    EXPECT_EQ(Text("Form3", "ns"), "North");
+    EXPECT_EQ(Text("Form3", "ew"), "West");
+    // One sight left out: its row shows 0 and 000.0, and one line gives no fix.
+    Click(Control("Form3", "Check2_2"));
+    Click(Control("Form3", "Command1"));
+    EXPECT_EQ(Text("Form3", "Picture1").split('\n')[2], "     2         0        000.0");
+    EXPECT_FALSE(Shown("Form3", "Latd"));
+    Click(Control("Form3", "Check2_2"));
+    Click(Control("Form3", "Command1"));
+    EXPECT_EQ(Text("Form3", "Picture1").split('\n')[1], "     1        -2.5      251.6");
+    EXPECT_NE(Text("Form3", "Picture1").split('\n')[2], "     2         0        000.0");
+    EXPECT_TRUE(Shown("Form3", "Latd"));
+    Click(Control("Form3", "endprogram"));
+    EXPECT_EQ(Form("Form3"), nullptr);
+    EXPECT_EQ(keelwright::TheAstroFixState().sightCounter, 0);
+    EXPECT_TRUE(feedback.messages.isEmpty()) << feedback.messages.join("|").toStdString();
+}
+
+TEST_F(Celestial, AbandonedSightEntryLeavesTheNextFixAtSightOne) {
+    SetUpFix(3);
+    EnterStarSight("50", "30.0");
+    EXPECT_EQ(keelwright::TheAstroFixState().sightCounter, 1);
+    Form("Form2")->close();
+    Settle();
+    EXPECT_EQ(keelwright::TheAstroFixState().sightCounter, 0);
+    SetUpFix(1);
+    EXPECT_EQ(Text("Form2", "Labelnum"), " 1");
+    EnterStarSight("50", "30.0");
+    ASSERT_NE(Form("Form3"), nullptr);
+    EXPECT_EQ(Text("Form3", "Picture1").split('\n').size(), 2);
+    Form("Form3")->close();  // the close box ends the fix as "Return to Menu" does
+    Settle();
+    EXPECT_EQ(keelwright::TheAstroFixState().sightCounter, 0);
+}
+
+TEST_F(Celestial, ModesOfTheSetUpScreen) {
+    keelwright::OpenAstroFix(keelwright::AstroFixMode::Running);
+    Settle();
+    EXPECT_TRUE(Shown("Form1", "inputtofh"));
+    EXPECT_TRUE(Control<QRadioButton>("Form1", "crun")->isChecked());
+    EXPECT_FALSE(Shown("Form1", "crun"));
+    Type("Form1", "inputspeed", "12");
+    keelwright::OpenAstroFix(keelwright::AstroFixMode::Simultaneous);
+    Settle();
+    for (const char* name : {"timeoffix", "inputtofh", "inputtofm", "inputtofs", "Label3", "inputspeed", "Label4", "inputcourse"}) {
+        EXPECT_FALSE(Shown("Form1", name)) << name;
+    }
+    EXPECT_EQ(Text("Form1", "inputspeed"), "12");
+    EXPECT_TRUE(Control<QRadioButton>("Form1", "csim")->isChecked());
+    keelwright::OpenAstroFix(keelwright::AstroFixMode::Running);
+    Settle();
+    EXPECT_TRUE(Shown("Form1", "inputspeed"));
+    Click(Control("Form1", "Command2"));
+    EXPECT_EQ(Form("Form1"), nullptr);
+    keelwright::OpenAstroFix(keelwright::AstroFixMode::Running);
+    Settle();
+    EXPECT_EQ(Text("Form1", "inputspeed"), "0.0");  // a fresh screen has the design defaults
+    EXPECT_EQ(Text("Form1", "inputcourse"), "000");
+    EXPECT_EQ(Text("Form1", "inputnums"), "1");
+    EXPECT_EQ(Text("Form1", "inputindex"), "0");
+}
+
+TEST_F(Celestial, SightCountIsKeptWithinOneToFive) {
+    keelwright::OpenAstroFix(keelwright::AstroFixMode::Simultaneous);
+    Settle();
+    Type("Form1", "inputnums", "9");
+    Click(Control("Form1", "inputdrlatd"));
+    Settle();
+    EXPECT_EQ(feedback.beeps, 1);
+    EXPECT_TRUE(Control("Form1", "inputnums")->hasFocus());
+    EXPECT_EQ(Text("Form1", "inputnums"), "");
+    // Left empty: a beep and the count 1.
+    Click(Control("Form1", "inputdrlatd"));
+    Settle();
+    EXPECT_EQ(feedback.beeps, 2);
+    EXPECT_EQ(Text("Form1", "inputnums"), "1");
+    // A bad count typed just before "Enter Sights" is refused too.
+    Type("Form1", "inputnums", "0");
+    Click(Control("Form1", "Command1"));
+    Settle();
+    EXPECT_NE(Form("Form1"), nullptr);
+    EXPECT_EQ(Form("Form2"), nullptr);
+    EXPECT_GE(feedback.beeps, 3);
+}
+
+TEST_F(Celestial, SightEntryRulesOfBodiesLimbAndHorizon) {
+    SetUpFix(1);
+    EXPECT_TRUE(Control<QCheckBox>("Form2", "checkl")->isChecked());
+    EXPECT_FALSE(Shown("Form2", "liststars"));
+    EXPECT_FALSE(Shown("Form2", "dsoh"));
+    Click(Control("Form2", "Checku"));
+    EXPECT_TRUE(Control<QCheckBox>("Form2", "Checku")->isChecked());
+    EXPECT_FALSE(Control<QCheckBox>("Form2", "checkl")->isChecked());
+    Click(Control("Form2", "pickvenus"));
+    EXPECT_FALSE(Shown("Form2", "Checku"));
+    EXPECT_FALSE(Shown("Form2", "Labellimb"));
+    Click(Control("Form2", "pickstar"));
+    auto* list = Control<QListWidget>("Form2", "liststars");
+    ASSERT_EQ(list->count(), 173);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(list->item(0)->text().size(), 15);
+    Click(Control("Form2", "shortoh"));
+    EXPECT_TRUE(Shown("Form2", "dsoh"));
+    EXPECT_TRUE(Shown("Form2", "Label6"));
+    EXPECT_TRUE(Shown("Form2", "inputheye"));
+    Type("Form2", "dsoh", "2");
+    Click(Control("Form2", "dsoh"));  // keeps its text on entry
+    EXPECT_EQ(Text("Form2", "dsoh"), "2");
+    Click(Control("Form2", "arth"));
+    EXPECT_FALSE(Shown("Form2", "dsoh"));
+    EXPECT_FALSE(Shown("Form2", "inputheye"));
+    Click(Control("Form2", "seahor"));
+    EXPECT_TRUE(Shown("Form2", "inputheye"));
+    EXPECT_FALSE(Shown("Form2", "dsoh"));
+}
+
+TEST_F(Celestial, RangeChecksAndTheYearMessage) {
+    SetUpFix(1);
+    struct Case {
+        const char* field;
+        const char* typed;
+        bool refused;
+    } const cases[] = {
+        {"inputmonth", "13", true}, {"inputmonth", "12", false}, {"inputday", "31", false},
+        {"inputday", "0", true},    {"inputhour", "24", true},   {"inputminute", "59", false},
+        {"inputsecond", "60", true}, {"inputsexd", "90", true},  {"inputsexm", "59.95", true},
+        {"inputsexm", "59.9", false}, {"inputhour", "", false},
+    };
+    for (const auto& c : cases) {
+        const int before = feedback.beeps;
+        Type("Form2", c.field, c.typed);
+        Click(Control("Form2", "inputtemp"));
+        Settle();
+        EXPECT_EQ(feedback.beeps - before, c.refused ? 1 : 0) << c.field << " " << c.typed;
+        EXPECT_EQ(Text("Form2", c.field), c.refused ? QString() : QString(c.typed)) << c.field;
+    }
+    Type("Form2", "inputyear", "2050");
+    Click(Control("Form2", "inputtemp"));
+    Settle();
+    ASSERT_EQ(feedback.messages.size(), 1);
+    EXPECT_EQ(feedback.messages[0], "The  year must be between 1950 and 2050");
+    EXPECT_EQ(Text("Form2", "inputyear"), "2000");
+}
+
+TEST_F(Celestial, TodayAndNowFollowTheZoneSettings) {
+    kwtest::ScratchDir dir;
+    dir.write("tzone.dat", " 0            -2.777778E-03\r\n");  // zone 0, clock 10 s slow
+    kw::SetClockSource([] { return kw::DateSerial(2026, 12, 31) + kw::TimeSerial(23, 59, 55); });
+    SetUpFix(1);
+    Click(Control("Form2", "Label1"));
+    EXPECT_EQ(Text("Form2", "inputyear"), "2026");
+    EXPECT_EQ(Text("Form2", "inputmonth"), "12");
+    EXPECT_EQ(Text("Form2", "inputday"), "31");
+    Click(Control("Form2", "Label2"));
+    EXPECT_EQ(Text("Form2", "inputyear"), "2027");
+    EXPECT_EQ(Text("Form2", "inputmonth"), "01");
+    EXPECT_EQ(Text("Form2", "inputday"), "01");
+    EXPECT_EQ(Text("Form2", "inputhour"), "00");
+    EXPECT_EQ(Text("Form2", "inputminute"), "00");
+    EXPECT_EQ(Text("Form2", "inputsecond"), "05");
+}
+
+TEST_F(Celestial, ASightWithoutAReductionSaysWhyAndStaysForCorrection) {
+    SetUpFix(1);
+    Click(Control("Form2", "shortoh"));
+    Type("Form2", "dsoh", "0");
+    EnterStarSight("50", "30.0");
+    ASSERT_EQ(feedback.messages.size(), 1);
+    EXPECT_EQ(feedback.messages[0], "The distance to the obstruction cannot be 0: the dip has no value.");
+    EXPECT_EQ(Text("Form2", "Labelnum"), " 1");
+    EXPECT_EQ(Text("Form2", "inputsexd"), "50");
+    EXPECT_EQ(keelwright::TheAstroFixState().sightCounter, 0);
+    Type("Form2", "dsoh", "2");
+    Click(Control("Form2", "computesight"));
+    EXPECT_NE(Form("Form3"), nullptr);
+}
+
+TEST_F(Celestial, ParallelLinesGiveAMessageAndNoFix) {
+    SetUpFix(2);
+    Click(Control("Form2", "pickstar"));
+    EnterStarSight("50", "30.0");
+    EnterStarSight("50", "20.0");  // the same star again: the same azimuth
+    ASSERT_NE(Form("Form3"), nullptr);
+    Click(Control("Form3", "Command1"));
+    ASSERT_EQ(feedback.messages.size(), 1);
+    EXPECT_TRUE(feedback.messages[0].startsWith("The lines of position of the ticked sights are parallel"));
+    EXPECT_FALSE(Shown("Form3", "Latd"));
+    // Unticking both shows the DR position.
+    Click(Control("Form3", "Check2_1"));
+    Click(Control("Form3", "Check2_2"));
+    Click(Control("Form3", "Command1"));
+    EXPECT_TRUE(Shown("Form3", "Latd"));
+    EXPECT_EQ(Text("Form3", "Latd"), "40");
+    EXPECT_EQ(Text("Form3", "latm"), "00.0");
+    EXPECT_EQ(Text("Form3", "lond"), "060");
+    EXPECT_EQ(Text("Form3", "ew"), "West");
+}
+
+}  // namespace
