@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QPointer>
 #include <QTimer>
+#include <optional>
 
 #include "common/core/errors.h"
 #include "common/core/numbers.h"
@@ -16,6 +17,15 @@ namespace {
 // user entering or leaving the field.
 bool IsFieldFocusChange(Qt::FocusReason reason) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+// The box's value for a range check; none when the number is too large to read (out of any range).
+std::optional<double> CheckedValue(const EntryBox& box) {
+    try {
+        return kw::NumericValue(box.text().toStdString());
+    } catch (const kw::ComputationError&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -50,14 +60,8 @@ void EntryBox::focusOutEvent(QFocusEvent* event) {
 
 std::function<void(EntryBox&)> RangeCheck(double lo, double hi) {
     return [lo, hi](EntryBox& box) {
-        double v = 0;
-        bool readable = true;
-        try {
-            v = kw::NumericValue(box.text().toStdString());
-        } catch (const kw::ComputationError&) {
-            readable = false;
-        }
-        if (!readable || v < lo || v > hi) {
+        const std::optional<double> v = CheckedValue(box);
+        if (!v || *v < lo || *v > hi) {
             Beep();
             box.clear();
         }
@@ -66,14 +70,8 @@ std::function<void(EntryBox&)> RangeCheck(double lo, double hi) {
 
 std::function<void(EntryBox&)> YearCheck() {
     return [](EntryBox& box) {
-        double v = 0;
-        bool readable = true;
-        try {
-            v = kw::NumericValue(box.text().toStdString());
-        } catch (const kw::ComputationError&) {
-            readable = false;
-        }
-        if (!readable || v < 1950 || v >= 2050) {
+        const std::optional<double> v = CheckedValue(box);
+        if (!v || *v < 1950 || *v >= 2050) {
             ShowMessage(box.window(), MessageIcon::Exclamation, QString(), kYearMessage);
             box.setText(QStringLiteral("2000"));
         }

@@ -154,8 +154,7 @@ struct CatalogueStar {
 };
 
 std::vector<CatalogueStar> ReadStarsCsv() {
-    const char* source = std::getenv("KW_TEST_SOURCE_DIR");
-    const std::string path = std::string(source ? source : "../../tests") + "/../data/stars.csv";
+    const std::string path = std::string(KW_SOURCE_DIR) + "/data/stars.csv";
     std::ifstream in(path);
     std::vector<CatalogueStar> stars;
     std::string line;
