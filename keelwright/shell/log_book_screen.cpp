@@ -1,6 +1,7 @@
 #include "keelwright/shell/log_book_screen.h"
 
 #include <QClipboard>
+#include <QShowEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -107,10 +108,25 @@ void LoadLogDialog::showDirectory(const QString& path) {
     const QStringList subdirs = QDir(directory_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     dir1_->addItems(subdirs);
     dir1_->setCurrentRow(0);
-
     file1_->clear();
-    QDir files(directory_, QStringLiteral("*.log"), QDir::Name | QDir::IgnoreCase, QDir::Files);
+    listFiles();
+}
+
+void LoadLogDialog::listFiles() {
+    // Keeps the chosen file chosen when it is still there.
+    QListWidgetItem* current = file1_->currentItem();
+    const QString chosen = current != nullptr && current->isSelected() ? current->text() : QString();
+    file1_->clear();
+    QDir files(directory_, QStringLiteral("*.log"), QDir::Name | QDir::IgnoreCase, QDir::Files | QDir::Hidden);
     file1_->addItems(files.entryList());
+    const QList<QListWidgetItem*> same = file1_->findItems(chosen, Qt::MatchExactly);
+    if (!chosen.isEmpty() && !same.isEmpty()) file1_->setCurrentItem(same.first());
+}
+
+void LoadLogDialog::showEvent(QShowEvent* event) {
+    // Logs saved since the dialog was last shown appear in the list.
+    listFiles();
+    QDialog::showEvent(event);
 }
 
 void LoadLogDialog::chooseDirectory(QListWidgetItem* item) {

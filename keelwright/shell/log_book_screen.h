@@ -36,7 +36,11 @@ public:
     /// The directory Dir1 shows.
     QString directory() const { return directory_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void listFiles();
     void chooseDrive(int index);
     void showDirectory(const QString& path);
     void chooseDirectory(QListWidgetItem* item);
