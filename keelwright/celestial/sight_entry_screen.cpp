@@ -153,6 +153,10 @@ SightEntryScreen::SightEntryScreen() {
             if (on) pickHorizon();
         });
     }
+    // The first focus goes to the body, not to the year: leaving an empty year field would
+    // show the year message before the user has typed anything.
+    bodies_[0]->setFocus();
+
     connect(todayLabel, &kwui::ClickableLabel::clicked, this, &SightEntryScreen::today);
     connect(nowLabel, &kwui::ClickableLabel::clicked, this, &SightEntryScreen::now);
     connect(compute, &QPushButton::clicked, this, &SightEntryScreen::enterSight);

@@ -125,7 +125,6 @@ struct Celestial : ::testing::Test {
     }
     void EnterStarSight(const QString& degrees, const QString& minutes) {
         Type("Form2", "inputyear", "2026");
-        fprintf(stderr, "DBG after year: %s focus=%s\n", feedback.messages.join("|").toStdString().c_str(), QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString().c_str() : "-");
         Type("Form2", "inputmonth", "6");
         Type("Form2", "inputday", "21");
         Type("Form2", "inputhour", "3");
