@@ -12,6 +12,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/feedback.h"
 #include "common/ui/look.h"
+#include "keelwright/celestial/astro_fix_screen.h"
 #include "keelwright/shell/clock_screen.h"
 #include "keelwright/shell/log_book_screen.h"
 
@@ -66,8 +67,8 @@ void MainWindow::buildMenus() {
         {"", "-", nullptr},
         {"", "Distance Off (&Vertical Angle)", nullptr},
         {"", "Distance Off (&Horizontal Angle)", nullptr},
-        {"C&elestial Navigation", "&Fix from Simultaneous Sights", nullptr},
-        {"", "&Running Fix", nullptr},
+        {"C&elestial Navigation", "&Fix from Simultaneous Sights", [] { OpenAstroFix(AstroFixMode::Simultaneous); }},
+        {"", "&Running Fix", [] { OpenAstroFix(AstroFixMode::Running); }},
         {"", "-", nullptr},
         {"", "&Almanac", [this] { startAlmanac(); }},
         {"&Miscellaneous", "&Unit Conversions", nullptr},
