@@ -133,6 +133,10 @@ BodyOptions AddBodyOptions(QWidget* screen, bool withTwilight) {
     }
     b.options[0]->setChecked(true);
     b.stars = kwui::MakeList(screen, "liststars");
+    // The list keeps its place while hidden, so the screen does not rearrange with the option.
+    QSizePolicy keepPlace = b.stars->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    b.stars->setSizePolicy(keepPlace);
     b.stars->hide();
     QListWidget* stars = b.stars;
     QRadioButton* star = b.options[static_cast<int>(Body::Star)];

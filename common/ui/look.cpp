@@ -35,7 +35,10 @@ void ApplyLook(QWidget* widget, Look look) {
     QPalette palette = widget->palette();
     const QColor colour = LookColour(look);
     palette.setColor(look == Look::Entry ? QPalette::Base : QPalette::Window, colour);
-    if (look == Look::Choice) palette.setColor(QPalette::Base, colour);
+    if (look == Look::Choice) {
+        palette.setColor(QPalette::Base, colour);
+        palette.setColor(QPalette::Button, colour);  // option buttons and check boxes fill with Button
+    }
     widget->setPalette(palette);
     widget->setAutoFillBackground(look != Look::Output);
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -203,6 +204,9 @@ TEST(AlmanacBodies, StarListShowsWithTheFirstStarAndKeepsItsSelectionWhileHidden
     ASSERT_EQ(b.stars->count(), 173);
     EXPECT_EQ(b.stars->item(0)->text(), "Acamar         ");  // 15 characters, blanks kept
     EXPECT_FALSE(b.stars->isVisible());
+    // The options are painted on yellow, past their caption too.
+    const QImage painted = b.options[0]->grab().toImage();
+    EXPECT_EQ(painted.pixelColor(painted.width() - 2, painted.height() / 2), QColor(255, 255, 0));
 
     Click(b.options[6]);
     EXPECT_TRUE(b.stars->isVisible());
