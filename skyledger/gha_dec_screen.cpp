@@ -132,13 +132,16 @@ GhaDecScreen::GhaDecScreen() {
 }
 
 void GhaDecScreen::compute() {
-    kwui::BusyPointer busy;
     for (QWidget* w : std::initializer_list<QWidget*>{labelmag_, magnitude_, answersd_, labelsd_, labelhp_, labelma_,
                                                       answerma_, answerhp_, moon_, labelphase_, labeleqt_, answereqt_})
         w->hide();
     GhaDecPage page;
     const Body body = bodies_.body();
-    const bool done = kwui::RunReporting(this, [&] { page = ComputeGhaDecPage(body, bodies_.starIndex(), date_.read()); });
+    // The busy pointer lasts while the library works; a message about a failure shows without it.
+    const bool done = kwui::RunReporting(this, [&] {
+        kwui::BusyPointer busy;
+        page = ComputeGhaDecPage(body, bodies_.starIndex(), date_.read());
+    });
     if (!done) {
         // No result of an earlier instant or body stays beside the failure.
         for (QLabel* w : {answergha_, answersha_, answerdec_, magnitude_}) w->clear();

@@ -63,7 +63,7 @@ MenuWindow::MenuWindow() {
         connect(action, &QAction::triggered, this, [this, name, create] { kwui::OpenScreen(screens_[name], create); });
     }
 
-    resize(kwui::TwipsToPixels(3456, this), kwui::TwipsToPixels(1008, this) + menuBar()->sizeHint().height());
+    resize(kwui::TwipsToPixels(3456, this), kwui::TwipsToPixels(1008, this));
 }
 
 void ShowAbout(QWidget* parent) {
