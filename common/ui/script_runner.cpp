@@ -1,6 +1,7 @@
 #include "common/ui/script_runner.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -646,10 +647,19 @@ private:
                 failStep("no entry \"" + Escape(item) + "\"");
                 return;
             }
-            // The keyboard picks an entry without opening the drop-down: Home, then Down.
+            // Opened with the keyboard, its list walked to the entry and taken with Enter: one
+            // choice, as a user makes it, without a change for each entry passed over.
             GiveFocus(combo);
-            QTest::keyClick(combo, Qt::Key_Home);
-            for (int i = 0; i < row; ++i) QTest::keyClick(combo, Qt::Key_Down);
+            QTest::keyClick(combo, Qt::Key_F4);
+            Settle();
+            QAbstractItemView* view = combo->view();
+            if (view == nullptr || !view->isVisible()) {
+                failStep(QStringLiteral("the drop-down does not open"));
+                return;
+            }
+            QTest::keyClick(view, Qt::Key_Home);
+            for (int i = 0; i < row; ++i) QTest::keyClick(view, Qt::Key_Down);
+            QTest::keyClick(view, Qt::Key_Return);
             return;
         }
         failStep(QStringLiteral("not a list or drop-down"));

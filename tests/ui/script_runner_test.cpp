@@ -1,0 +1,244 @@
+// Scenario scripts run against a small window of known controls.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common/core/clock.h"
+#include "common/core/dates.h"
+#include "common/ui/clickable_label.h"
+#include "common/ui/entry_box.h"
+#include "common/ui/feedback.h"
+#include "common/ui/script_runner.h"
+#include "support/qt_print.h"
+
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+};
+
+Result RunText(const QString& script) {
+    QTemporaryFile file;
+    EXPECT_TRUE(file.open());
+    file.write(script.toUtf8());
+    file.close();
+    testing::internal::CaptureStdout();
+    const int status = kwui::RunScript(file.fileName());
+    return {status, testing::internal::GetCapturedStdout()};
+}
+
+// A main window "Main" with a menu, and a form "Form9" with one control of each kind.
+struct Fixture {
+    std::unique_ptr<QMainWindow> main = std::make_unique<QMainWindow>();
+    std::unique_ptr<QWidget> form = std::make_unique<QWidget>();
+    kwui::EntryBox* month;
+    kwui::EntryBox* other;
+    QCheckBox* check;
+    QPushButton* button;
+    QPushButton* disabled;
+    QListWidget* list;
+    QComboBox* combo;
+    QLabel* output;
+    QAction* toggle;
+    int clicks = 0;
+    int triggered = 0;
+
+    Fixture() {
+        main->setObjectName("Main");
+        QMenu* tools = main->menuBar()->addMenu("&Tools");
+        QMenu* sub = tools->addMenu("&More");
+        QAction* run = sub->addAction("&Run it");
+        QObject::connect(run, &QAction::triggered, [this] { ++triggered; });
+        toggle = tools->addAction("&Toggle");
+        toggle->setCheckable(true);
+        tools->addAction("&Off")->setEnabled(false);
+
+        form->setObjectName("Form9");
+        form->resize(400, 400);
+        month = new kwui::EntryBox(form.get(), "inputmonth", "01");
+        month->setLeaveCheck(kwui::RangeCheck(1, 12));
+        other = new kwui::EntryBox(form.get(), "other", "keep", false);
+        other->move(0, 30);
+        check = new QCheckBox("N", form.get());
+        check->setObjectName("cnorth");
+        check->move(0, 60);
+        button = new QPushButton("Go", form.get());
+        button->setObjectName("Command1");
+        button->move(0, 90);
+        QObject::connect(button, &QPushButton::clicked, [this] {
+            ++clicks;
+            kwui::ShowMessage(form.get(), kwui::MessageIcon::Information, "Title", "line 1\nline 2");
+        });
+        disabled = new QPushButton("No", form.get());
+        disabled->setObjectName("Command2");
+        disabled->move(100, 90);
+        disabled->setEnabled(false);
+        list = new QListWidget(form.get());
+        list->setObjectName("List1");
+        list->addItems({"Sun", "Moon", "Venus"});
+        list->setGeometry(0, 120, 100, 80);
+        combo = new QComboBox(form.get());
+        combo->setObjectName("Combo1");
+        combo->addItems({"a", "b", "c"});
+        combo->move(0, 210);
+        output = new QLabel(form.get());
+        output->setObjectName("answer");
+        output->setGeometry(0, 250, 200, 20);
+        main->show();
+        form->show();
+        QApplication::processEvents();
+    }
+    ~Fixture() { kw::SetClockSource({}); }
+};
+
+TEST(ScriptArguments, TheFileAfterScript) {
+    EXPECT_EQ(kwui::ScriptPathFromArguments({"keelwright", "--script", "a.script"}), QString("a.script"));
+    EXPECT_EQ(kwui::ScriptPathFromArguments({"keelwright", "--script", "-"}), QString("-"));
+    EXPECT_FALSE(kwui::ScriptPathFromArguments({"keelwright", "--script"}).has_value());
+    EXPECT_FALSE(kwui::ScriptPathFromArguments({"keelwright"}).has_value());
+}
+
+TEST(ScriptParsing, ABadLineStopsTheScriptBeforeItRuns) {
+    Fixture f;
+    const char* bad[] = {"frobnicate Form9", "type Form9 x", "click Form9 1", "clock 13-01-2026 00:00:00",
+                         "wait soon", "menu Tools >", "expect beep now", "select Form9.List1"};
+    for (const char* line : bad) {
+        const Result r = RunText(QString("click Form9.Command1\n# fine\n\n%1\n").arg(line));
+        EXPECT_EQ(r.status, 2) << line;
+        EXPECT_EQ(r.out, "") << line;
+    }
+    EXPECT_EQ(f.clicks, 0);
+}
+
+TEST(ScriptRunner, TypeEmptiesTheBoxAndTheLeaveCheckRunsBeforeTheNextLine) {
+    Fixture f;
+    const Result r = RunText(
+        "type Form9.inputmonth 13\n"
+        "focus Form9.other\n"
+        "expect beep\n"
+        "show Form9.inputmonth\n"
+        "type Form9.other new\n"
+        "show Form9.other\n"
+        "type Form9.inputmonth 1\n"
+        "keys Form9.inputmonth 2\n"
+        "expect Form9.inputmonth 12\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out,
+              "beep\n"
+              "Form9.inputmonth text=\"\" checked=- enabled=yes visible=yes\n"
+              "Form9.other text=\"new\" checked=- enabled=yes visible=yes\n");
+}
+
+TEST(ScriptRunner, ClicksMessagesAndFailedStepsCountButTheScriptGoesOn) {
+    Fixture f;
+    const Result r = RunText(
+        "click Form9.Command1\n"
+        "expect message line 1\\nline 2\n"
+        "click Form9.cnorth\n"
+        "show Form9.cnorth\n"
+        "click Form9.Command2\n"
+        "click Form8.Command1\n"
+        "show Form8\n"
+        "expect Form9.other wrong\n"
+        "expect message line 1\\nline 2\n"
+        "show Form9\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(f.clicks, 1);
+    EXPECT_EQ(r.out,
+              "message Title: line 1\\nline 2\n"
+              "Form9.cnorth text=\"N\" checked=yes enabled=yes visible=yes\n"
+              "FAIL line 5: click Form9.Command2: Form9.Command2 is not enabled\n"
+              "FAIL line 6: click Form8.Command1: Form8 is not open\n"
+              "Form8 open=no visible=no\n"
+              "FAIL line 8: expect Form9.other wrong: got \"keep\", expected \"wrong\"\n"
+              "FAIL line 9: expect message line 1\\nline 2: no message came, expected \"line 1\\nline 2\"\n"
+              "Form9 open=yes visible=yes\n");
+}
+
+TEST(ScriptRunner, SelectsListAndDropDownEntriesByTextOrIndex) {
+    Fixture f;
+    int comboChanges = 0;
+    QObject::connect(f.combo, &QComboBox::activated, [&] { ++comboChanges; });
+    const Result r = RunText(
+        "select Form9.List1 Moon\n"
+        "show Form9.List1\n"
+        "select Form9.List1 2\n"
+        "expect Form9.List1 Venus\n"
+        "select Form9.Combo1 c\n"
+        "expect Form9.Combo1 c\n"
+        "select Form9.Combo1 0\n"
+        "expect Form9.Combo1 a\n"
+        "select Form9.List1 Mars\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out,
+              "Form9.List1 text=\"Moon\" checked=- enabled=yes visible=yes\n"
+              "FAIL line 9: select Form9.List1 Mars: no entry \"Mars\"\n");
+    EXPECT_EQ(comboChanges, 2);  // one change per choice, not one per entry passed over
+}
+
+TEST(ScriptRunner, MenusByCaptionWithoutAmpersands) {
+    Fixture f;
+    const Result r = RunText(
+        "menu Tools > More > Run it\n"
+        "menu Tools > Toggle\n"
+        "show menu Tools > Toggle\n"
+        "show menu Tools > Off\n"
+        "menu Tools > Off\n"
+        "menu Tools > Nothing\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(f.triggered, 1);
+    EXPECT_TRUE(f.toggle->isChecked());
+    EXPECT_EQ(r.out,
+              "menu Tools > Toggle checked=yes enabled=yes\n"
+              "menu Tools > Off checked=no enabled=no\n"
+              "FAIL line 5: menu Tools > Off: the entry is not enabled\n"
+              "FAIL line 6: menu Tools > Nothing: no menu entry \"Nothing\"\n");
+}
+
+TEST(ScriptRunner, TheFixedClockAdvancesWithWaitAndTimersRun) {
+    Fixture f;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        f.output->setText(QString::fromStdString(kw::FormatDateTime(kw::ClockNow(), "hh:mm:ss")));
+    });
+    timer.start(100);
+    const Result r = RunText(
+        "clock 12-31-2026 23:59:59\n"
+        "wait 250\n"
+        "show Form9.answer\n"
+        "wait 1000\n"
+        "expect Form9.answer 00:00:00\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "Form9.answer text=\"23:59:59\" checked=- enabled=yes visible=yes\n");
+}
+
+TEST(ScriptRunner, ClosingAFormAndEscapesInShow) {
+    Fixture f;
+    f.form->setAttribute(Qt::WA_DeleteOnClose);
+    f.output->setText("a\\b\tc");
+    QPointer<QWidget> form = f.form.release();
+    const Result r = RunText(
+        "show Form9.answer\n"
+        "close Form9\n"
+        "show Form9\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "Form9.answer text=\"a\\\\b\\tc\" checked=- enabled=yes visible=yes\n"
+              "Form9 open=no visible=no\n");
+    EXPECT_TRUE(form.isNull());
+}
+
+}  // namespace
