@@ -1,0 +1,223 @@
+// The keelwright shell: the menu tree, the almanac's program path, the clock toggle and the log book.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/ui/look.h"
+#include "keelwright/shell/log_book_screen.h"
+#include "keelwright/shell/main_window_screen.h"
+#include "support/feedback_recorder.h"
+#include "support/qt_print.h"
+#include "support/scratch_dir.h"
+
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 4; ++i) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+QWidget* TopLevel(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name && w->isVisible()) return w;
+    }
+    return nullptr;
+}
+
+void CloseAll() {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    Settle();
+}
+
+TEST(MainWindow, HoldsTheWholeMenuTree) {
+    keelwright::MainWindow window;
+    QStringList tree;
+    for (QAction* menu : window.menuBar()->actions()) {
+        tree << menu->text();
+        for (QAction* entry : menu->menu()->actions()) tree << "  " + (entry->isSeparator() ? "-" : entry->text());
+    }
+    const QStringList expected = {
+        "&File", "  &About the program", "  E&xit Program",
+        "The &Sailings", "  Mercator Sailing&1 (Course and Distance)", "  Mercator Sailing&2 (Dead Reckoning)", "  -",
+        "  &Great Circle Sailing", "  -", "  Sailing in a &Current",
+        "C&oastal Navigation", "  Compass Fix (&Simultaneous Sights)", "  Compass Fix (&Running Fix)", "  -",
+        "  C&ourse Made Good (3 Compass Sights)", "  -", "  Distance Off (&Vertical Angle)",
+        "  Distance Off (&Horizontal Angle)",
+        "C&elestial Navigation", "  &Fix from Simultaneous Sights", "  &Running Fix", "  -", "  &Almanac",
+        "&Miscellaneous", "  &Unit Conversions", "  Compass &Deviation and Courses", "  Times and Heights of &Tides",
+        "  Write or Read &Log", "  &Humidity and Dew Point",
+        "&Clock", "  &Display Clock", "  &Set time Zone and Clock Error",
+    };
+    EXPECT_EQ(tree, expected);
+    EXPECT_EQ(window.objectName(), "Form17");
+    EXPECT_EQ(window.windowTitle(), "Keelwright for Windows");
+    EXPECT_EQ(window.windowState(), Qt::WindowNoState);
+}
+
+TEST(AlmanacProgram, BesideTheProgramThenTheAbsoluteSearchPathNeverTheCurrentFolder) {
+    kwtest::ScratchDir dir;
+    namespace fs = std::filesystem;
+    auto makeProgram = [&](const fs::path& folder, bool executable) {
+        fs::create_directories(folder);
+        std::ofstream(folder / "skyledger") << "#!/bin/sh\n";
+        fs::permissions(folder / "skyledger", executable ? fs::perms::owner_all : fs::perms::owner_read);
+    };
+    const QString root = QString::fromStdString(dir.path().string());
+    makeProgram(dir.path() / "bin", true);
+    makeProgram(dir.path() / "plain", false);
+    makeProgram(dir.path() / "onpath", true);
+    makeProgram(dir.path(), true);  // one in the current folder, which must never start
+    fs::create_directories(dir.path() / "empty");
+
+    EXPECT_EQ(keelwright::AlmanacProgram(root + "/bin", ""), root + "/bin/skyledger");
+    EXPECT_EQ(keelwright::AlmanacProgram(root + "/plain", root + "/onpath"), root + "/onpath/skyledger");
+    EXPECT_EQ(keelwright::AlmanacProgram(root + "/empty", ".::onpath:" + root + "/onpath"), root + "/onpath/skyledger");
+    EXPECT_FALSE(keelwright::AlmanacProgram(root + "/empty", ".::plain:" + root + "/plain").has_value());
+    EXPECT_FALSE(keelwright::AlmanacProgram("empty", ".").has_value());
+}
+
+TEST(MainWindow, DisplayClockTogglesAndFollowsTheWindow) {
+    kwtest::ScratchDir dir;
+    keelwright::MainWindow window;
+    window.show();
+    QAction* display = window.menuEntry({"Clock", "Display Clock"});
+    QAction* settings = window.menuEntry({"Clock", "Set time Zone and Clock Error"});
+    ASSERT_NE(display, nullptr);
+    ASSERT_NE(settings, nullptr);
+    display->trigger();
+    Settle();
+    QWidget* clock = TopLevel("Form27");
+    ASSERT_NE(clock, nullptr);
+    EXPECT_TRUE(display->isChecked());
+    EXPECT_EQ(clock->pos(), QPoint(kwui::TwipsToPixels(3400, clock), kwui::TwipsToPixels(6000, clock)));
+    EXPECT_FALSE(clock->findChild<QWidget*>("Command1")->isVisibleTo(clock));
+    // Settings mode on the shown clock: the same window gains the settings, the tick stays.
+    settings->trigger();
+    Settle();
+    EXPECT_EQ(TopLevel("Form27"), clock);
+    EXPECT_TRUE(clock->findChild<QWidget*>("Command1")->isVisible());
+    EXPECT_TRUE(display->isChecked());
+    QTest::mouseClick(clock->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(TopLevel("Form27"), nullptr);
+    EXPECT_FALSE(display->isChecked());
+    display->trigger();
+    display->trigger();
+    Settle();
+    EXPECT_EQ(TopLevel("Form27"), nullptr);
+    EXPECT_FALSE(display->isChecked());
+    CloseAll();
+}
+
+struct LogBook {
+    kwtest::ScratchDir dir;
+    keelwright::LoadLogDialog* load = new keelwright::LoadLogDialog();
+    keelwright::SaveLogDialog* save = new keelwright::SaveLogDialog();
+    keelwright::LogEditor* editor = new keelwright::LogEditor(load, save);
+    LogBook() { editor->show(); }
+    ~LogBook() {
+        CloseAll();
+        delete load;
+        delete save;
+    }
+};
+
+TEST(LogBook, SingleByteTextComesBackByteForByteWithOneMoreLineEnd) {
+    const std::string content = "45\xB0" "12' N\r\nna\xEFve caf\xE9\r\n";
+    LogBook book;
+    book.dir.write("trip.log", content);
+    book.dir.write("notes.txt", "not a log");
+    book.load->show();
+    Settle();
+    auto* files = book.load->findChild<QListWidget*>("File1");
+    ASSERT_EQ(files->count(), 1);
+    EXPECT_EQ(files->item(0)->text(), "trip.log");
+    // A double click on the name opens it.
+    const QRect at = files->visualItemRect(files->item(0));
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, at.center());
+    QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, at.center());
+    Settle();
+    EXPECT_FALSE(book.load->isVisible());
+    EXPECT_EQ(book.editor->text()->toPlainText(), QString::fromLatin1("45\xB0" "12' N\nna\xEFve caf\xE9\n"));
+    book.save->show();
+    auto* name = book.save->findChild<QLineEdit*>("FilenameBox");
+    name->setText("trip.log");
+    QTest::mouseClick(book.save->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+    EXPECT_EQ(book.dir.read("trip.log"), content + "\r\n");
+}
+
+TEST(LogBook, CopyToClipboardTakesTheWholeTextAndCutFillsTheBuffer) {
+    LogBook book;
+    QPlainTextEdit* pad = book.editor->text();
+    pad->setFocus();
+    QTest::keyClicks(pad, "one two");
+    QTest::keyClick(pad, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(pad, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(pad, Qt::Key_Left, Qt::ShiftModifier);
+    book.editor->findChild<QAction*>("clip")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "one two");
+    book.editor->findChild<QAction*>("CutItem")->trigger();
+    EXPECT_EQ(pad->toPlainText(), "one ");
+    EXPECT_TRUE(book.editor->findChild<QAction*>("PasteItem")->isEnabled());
+    EXPECT_EQ(QApplication::clipboard()->text(), "one two");  // the cut buffer is not the clipboard
+    QTest::keyClick(pad, Qt::Key_Home);
+    book.editor->findChild<QAction*>("PasteItem")->trigger();
+    EXPECT_EQ(pad->toPlainText(), "twoone ");
+}
+
+TEST(LogBook, ADriveThatCannotBeReadIsReportedAndTheListsStay) {
+    kwtest::FeedbackRecorder feedback;
+    LogBook book;
+    book.load->show();
+    Settle();
+    auto* drives = book.load->findChild<QComboBox*>("Drive1");
+    const int before = drives->currentIndex();
+    const QString directory = book.load->directory();
+    drives->addItem("/no/such/drive");
+    drives->setFocus();
+    QTest::keyClick(drives, Qt::Key_End);  // the keyboard choice of the last drive
+    Settle();
+    ASSERT_EQ(feedback.messages.size(), 1);
+    EXPECT_EQ(feedback.titles[0], "File Error");
+    EXPECT_EQ(feedback.messages[0], "Disk Drive is not Ready");
+    EXPECT_EQ(feedback.icons[0], kwui::MessageIcon::Exclamation);
+    EXPECT_EQ(drives->currentIndex(), before);
+    EXPECT_EQ(book.load->directory(), directory);
+}
+
+TEST(LogBook, AFailedSaveLeavesTheOldLogWhole) {
+    kwtest::FeedbackRecorder feedback;
+    LogBook book;
+    book.dir.write("old.log", "old\r\n");
+    book.editor->setLog("new");
+    book.save->show();
+    // A folder cannot be replaced by a file: the save fails when the new text is put in place.
+    std::filesystem::create_directory(book.dir.path() / "sub.log");
+    book.dir.write("sub.log/inner", "x");
+    book.save->findChild<QLineEdit*>("FilenameBox")->setText("sub.log");
+    QTest::mouseClick(book.save->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+    EXPECT_FALSE(feedback.messages.isEmpty());
+    EXPECT_EQ(feedback.titles.value(0), "Editor");
+    EXPECT_EQ(feedback.messages.value(0), "File Error");
+    EXPECT_EQ(book.dir.read("sub.log/inner"), "x");
+    EXPECT_FALSE(book.save->isVisible());
+    EXPECT_EQ(book.dir.read("old.log"), "old\r\n");
+}
+
+}  // namespace
