@@ -142,6 +142,11 @@ void AstroFixScreen::enterSights() {
         v.course = course_->value();
         v.indexMinutes = index_->value();
         v.sightCount = nums_->value();
+        if (csim_->isChecked()) {
+            // Hidden fields keep what was typed in running mode; a simultaneous fix has no run.
+            v.fixHour = v.fixMinute = v.fixSecond = 0;
+            v.speed = 0;
+        }
         const AstroFixSetup setup = SetupFromFields(v);
 
         kwui::BusyPointer busy;

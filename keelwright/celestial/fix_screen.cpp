@@ -43,7 +43,10 @@ QWidget* OpenFix() {
 }
 
 void CloseFix() {
-    if (!Slot().isNull()) Slot()->close();
+    if (Slot().isNull()) return;
+    QWidget* screen = Slot();
+    Slot() = nullptr;  // it is deleted later; the next opening must load a fresh one
+    screen->close();
 }
 
 FixTable::FixTable(QWidget* parent) : QWidget(parent) {

@@ -55,7 +55,10 @@ QWidget* OpenSightEntry() {
 }
 
 void CloseSightEntry() {
-    if (!Slot().isNull()) Slot()->close();
+    if (Slot().isNull()) return;
+    QWidget* screen = Slot();
+    Slot() = nullptr;  // it is deleted later; the next opening must load a fresh one
+    screen->close();
 }
 
 SightEntryScreen::SightEntryScreen() {

@@ -196,6 +196,13 @@ TEST_F(Celestial, AbandonedSightEntryLeavesTheNextFixAtSightOne) {
     Form("Form3")->close();  // the close box ends the fix as "Return to Menu" does
     Settle();
     EXPECT_EQ(keelwright::TheAstroFixState().sightCounter, 0);
+    // A new set-up while the sight entry of an earlier fix is still open starts that entry afresh.
+    SetUpFix(2);
+    EnterStarSight("50", "30.0");
+    EXPECT_EQ(Text("Form2", "Labelnum"), " 2");
+    SetUpFix(2);
+    EXPECT_EQ(Text("Form2", "Labelnum"), " 1");
+    EXPECT_EQ(keelwright::TheAstroFixState().sightCounter, 0);
 }
 
 TEST_F(Celestial, ModesOfTheSetUpScreen) {
@@ -359,6 +366,40 @@ TEST_F(Celestial, ParallelLinesGiveAMessageAndNoFix) {
     EXPECT_EQ(Text("Form3", "latm"), "00.0");
     EXPECT_EQ(Text("Form3", "lond"), "060");
     EXPECT_EQ(Text("Form3", "ew"), "West");
+}
+
+TEST_F(Celestial, MissingStarCatalogueIsReportedAndOtherBodiesStillWork) {
+    kwtest::ScratchDir dir;  // neither this folder nor the test program's holds STARPM.DAT
+    SetUpFix(1);
+    EXPECT_EQ(Control<QListWidget>("Form2", "liststars")->count(), 0);
+    Click(Control("Form2", "pickstar"));
+    ASSERT_EQ(feedback.messages.size(), 1);
+    EXPECT_TRUE(feedback.messages[0].startsWith("The star catalogue could not be read")) << feedback.messages[0].toStdString();
+    EXPECT_TRUE(feedback.messages[0].contains("STARPM.DAT", Qt::CaseInsensitive));
+    EnterStarSight("50", "30.0");
+    EXPECT_EQ(feedback.messages.size(), 2);
+    EXPECT_EQ(keelwright::TheAstroFixState().sightCounter, 0);
+    EXPECT_NE(Form("Form2"), nullptr);
+    Click(Control("Form2", "pickmoon"));
+    Click(Control("Form2", "computesight"));
+    EXPECT_EQ(Form("Form2"), nullptr);
+    EXPECT_NE(Form("Form3"), nullptr);
+    EXPECT_EQ(feedback.messages.size(), 2);
+}
+
+TEST_F(Celestial, SimultaneousFixHasNoRunWhateverTheHiddenFieldsHold) {
+    keelwright::OpenAstroFix(keelwright::AstroFixMode::Running);
+    Settle();
+    Type("Form1", "inputtofh", "7");
+    Type("Form1", "inputspeed", "12");
+    Type("Form1", "inputcourse", "90");
+    keelwright::OpenAstroFix(keelwright::AstroFixMode::Simultaneous);
+    Settle();
+    Click(Control("Form1", "Command1"));
+    const keelwright::AstroFixState& state = keelwright::TheAstroFixState();
+    EXPECT_EQ(state.speed, 0);
+    EXPECT_EQ(state.timeOfFix, 0);
+    EXPECT_EQ(state.sightCount, 1);
 }
 
 }  // namespace
