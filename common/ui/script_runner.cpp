@@ -15,6 +15,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -277,6 +280,24 @@ public:
                              Out(QStringLiteral("beep"));
                              beeped_ = true;
                          }});
+        // A window that a step opens modally would wait for a user who is not there: it is printed
+        // and answered with its default button (message boxes), or cancelled (other dialogs).
+        QTimer modalGuard;
+        QObject::connect(&modalGuard, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr) return;
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                Out("message " + Escape(box->windowTitle()) + ": " + Escape(box->text()));
+                lastMessage_ = box->text();
+                hasMessage_ = true;
+                if (QAbstractButton* b = box->defaultButton()) b->click();
+                else box->done(QMessageBox::Ok);
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                Out("dialog " + Escape(dialog->objectName()) + ": cancelled");
+                dialog->reject();
+            }
+        });
+        modalGuard.start(50);
         Settle();
         for (const Step& step : steps_) {
             current_ = &step;
@@ -550,6 +571,16 @@ private:
                 return;
             }
             case Op::ShowControl: {
+                // A form's menu entries are controls by their names too (Form15.CutItem).
+                if (QWidget* form = findForm(step.form); form != nullptr && form->findChild<QWidget*>(step.control) == nullptr) {
+                    if (auto* a = form->findChild<QAction*>(step.control)) {
+                        Out(QStringLiteral("%1.%2 text=\"%3\" checked=%4 enabled=%5 visible=%6")
+                                .arg(step.form, step.control, Escape(StripAmpersands(a->text())),
+                                     a->isCheckable() ? YesNo(a->isChecked()) : QStringLiteral("-"),
+                                     YesNo(a->isEnabled()), YesNo(a->isVisible())));
+                        return;
+                    }
+                }
                 QWidget* c = findControl(step, false);
                 if (c == nullptr) return;
                 QWidget* form = findForm(step.form);

@@ -18,7 +18,11 @@
 //   clock MM-DD-YYYY HH:MM:SS              fix the computer clock (kw::ClockNow) at that instant
 //   wait MS                                run timers and events for MS ms; the fixed clock moves on
 //                                          by MS at the start, so every tick sees the end time
-// Message boxes and beeps are printed ("message TITLE: TEXT", "beep") instead of shown.
+// Message boxes and beeps are printed ("message TITLE: TEXT", "beep") instead of shown; a box or
+// dialog that a screen opens modally by itself is printed too and answered with its default button
+// (a dialog is cancelled). A CONTROL may also name a form's menu entry (its QAction objectName).
+// A step that cannot be done (a form not open, a control missing, hidden or disabled, a menu entry
+// disabled) prints "FAIL line N: ..." and counts as a failed expect.
 
 #include <QString>
 #include <QStringList>

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryFile>
 #include <QTest>
@@ -239,6 +240,30 @@ TEST(ScriptRunner, ClosingAFormAndEscapesInShow) {
               "Form9.answer text=\"a\\\\b\\tc\" checked=- enabled=yes visible=yes\n"
               "Form9 open=no visible=no\n");
     EXPECT_TRUE(form.isNull());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScriptRunner, AModalBoxIsPrintedAndAnsweredAndMenuEntriesShowByName) {
+    Fixture f;
+    QObject::connect(f.button, &QPushButton::clicked, [&] {
+        QMessageBox::warning(f.form.get(), "Direct", "shown modally");
+        f.output->setText("after");
+    });
+    QAction* named = f.main->menuBar()->actions().first()->menu()->actions().last();
+    named->setObjectName("offItem");
+    const Result r = RunText(
+        "click Form9.Command1\n"
+        "expect message shown modally\n"
+        "expect Form9.answer after\n"
+        "show Main.offItem\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out,
+              "message Title: line 1\\nline 2\n"
+              "message Direct: shown modally\n"
+              "Main.offItem text=\"Off\" checked=- enabled=no visible=yes\n");
 }
 
 }  // namespace
