@@ -185,6 +185,7 @@ void FixScreen::computeFix() {
         case FixOutcome::DrPosition:
         case FixOutcome::Fix: break;
     }
+    showFixFields(false);  // until the new position is written, so no earlier one stays on show
     kwui::RunTrapped(this, [&] {
         const FixDisplay shown = FixDisplayOf(result.latitude, result.longitude);
         latd_->setText(Q(kw::FormatPattern(shown.latitudeDegrees, "00")));
