@@ -364,7 +364,8 @@ private:
         Activate(control);
         if (control->hasFocus()) return;
         QWidget* proxy = control->focusProxy() != nullptr ? control->focusProxy() : control;
-        proxy->setFocus(Qt::TabFocusReason);
+        // Not the Tab key: that would select the whole text, and keys go to the caret.
+        proxy->setFocus(Qt::OtherFocusReason);
         Settle();
     }
 

@@ -267,3 +267,17 @@ TEST(ScriptRunner, AModalBoxIsPrintedAndAnsweredAndMenuEntriesShowByName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScriptRunner, KeysGoToTheCaretOfABoxThatKeepsItsText) {
+    Fixture f;
+    const Result r = RunText(
+        "keys Form9.other er\n"
+        "expect Form9.other keeper\n"
+        "keys Form9.inputmonth 7\n"
+        "expect Form9.inputmonth 7\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+}
+
+}  // namespace
