@@ -47,39 +47,39 @@ QWidget* OpenAstroFix(AstroFixMode mode) {
 
 AstroFixScreen::AstroFixScreen() {
     kwui::PrepareScreen(this, "Form1", "Astro Fix ", kwui::Look::CyanWindow);
-    resize(470, 330);
+    resize(500, 330);
     using kwui::EntryBox;
     using kwui::MakeTitle;
 
-    auto* timeoffix = Place(MakeTitle(this, "timeoffix", "Time of Fix"), 10, 10, 150);
-    tofh_ = Place(new EntryBox(this, "inputtofh"), 170, 10, 40);
-    tofm_ = Place(new EntryBox(this, "inputtofm"), 215, 10, 40);
-    tofs_ = Place(new EntryBox(this, "inputtofs"), 260, 10, 40);
+    auto* timeoffix = Place(MakeTitle(this, "timeoffix", "Time of Fix"), 10, 10, 180);
+    tofh_ = Place(new EntryBox(this, "inputtofh"), 200, 10, 40);
+    tofm_ = Place(new EntryBox(this, "inputtofm"), 245, 10, 40);
+    tofs_ = Place(new EntryBox(this, "inputtofs"), 290, 10, 40);
 
-    Place(MakeTitle(this, "Label5", "Number of sights (1-5)"), 10, 45, 150);
-    nums_ = Place(new EntryBox(this, "inputnums", "1"), 170, 45, 40);
+    Place(MakeTitle(this, "Label5", "Number of sights (1-5)"), 10, 45, 180);
+    nums_ = Place(new EntryBox(this, "inputnums", "1"), 200, 45, 40);
 
-    Place(MakeTitle(this, "Label1", "DR Latitude"), 10, 80, 150);
-    latd_ = Place(new EntryBox(this, "inputdrlatd"), 170, 80, 40);
-    latm_ = Place(new EntryBox(this, "inputdrlatm"), 215, 80, 60);
-    auto* north = Place(kwui::MakeCheck(this, "Checknorth", "N"), 285, 80, 40);
-    auto* south = Place(kwui::MakeCheck(this, "Checksouth", "S"), 330, 80, 40);
+    Place(MakeTitle(this, "Label1", "DR Latitude"), 10, 80, 180);
+    latd_ = Place(new EntryBox(this, "inputdrlatd"), 200, 80, 40);
+    latm_ = Place(new EntryBox(this, "inputdrlatm"), 245, 80, 60);
+    auto* north = Place(kwui::MakeCheck(this, "Checknorth", "N"), 315, 80, 40);
+    auto* south = Place(kwui::MakeCheck(this, "Checksouth", "S"), 360, 80, 40);
     north->setChecked(true);
 
-    Place(MakeTitle(this, "Label6", "Index correction (minutes)"), 10, 115, 150);
-    index_ = Place(new EntryBox(this, "inputindex", "0"), 170, 115, 60);
+    Place(MakeTitle(this, "Label6", "Index correction (minutes)"), 10, 115, 180);
+    index_ = Place(new EntryBox(this, "inputindex", "0"), 200, 115, 60);
 
-    Place(MakeTitle(this, "Label2", "DR Longitude"), 10, 150, 150);
-    lond_ = Place(new EntryBox(this, "inputdrlond"), 170, 150, 40);
-    lonm_ = Place(new EntryBox(this, "inputdrlonm"), 215, 150, 60);
-    auto* west = Place(kwui::MakeCheck(this, "Checkwest", "W"), 285, 150, 40);
-    auto* east = Place(kwui::MakeCheck(this, "Checkeast", "E"), 330, 150, 40);
+    Place(MakeTitle(this, "Label2", "DR Longitude"), 10, 150, 180);
+    lond_ = Place(new EntryBox(this, "inputdrlond"), 200, 150, 40);
+    lonm_ = Place(new EntryBox(this, "inputdrlonm"), 245, 150, 60);
+    auto* west = Place(kwui::MakeCheck(this, "Checkwest", "W"), 315, 150, 40);
+    auto* east = Place(kwui::MakeCheck(this, "Checkeast", "E"), 360, 150, 40);
     west->setChecked(true);
 
-    auto* label3 = Place(MakeTitle(this, "Label3", "Speed"), 10, 185, 150);
-    speed_ = Place(new EntryBox(this, "inputspeed", "0.0"), 170, 185, 60);
-    auto* label4 = Place(MakeTitle(this, "Label4", "Course"), 10, 220, 150);
-    course_ = Place(new EntryBox(this, "inputcourse", "000"), 170, 220, 60);
+    auto* label3 = Place(MakeTitle(this, "Label3", "Speed"), 10, 185, 180);
+    speed_ = Place(new EntryBox(this, "inputspeed", "0.0"), 200, 185, 60);
+    auto* label4 = Place(MakeTitle(this, "Label4", "Course"), 10, 220, 180);
+    course_ = Place(new EntryBox(this, "inputcourse", "000"), 200, 220, 60);
 
     auto* enter = Place(kwui::MakeButton(this, "Command1", "Enter Sights"), 10, 270, 140, 32);
     auto* back = Place(kwui::MakeButton(this, "Command2", "Return to Menu"), 170, 270, 140, 32);

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "common/core/format.h"
 #include "common/ui/controls.h"
 #include "common/ui/error_trap.h"
@@ -32,6 +34,7 @@ W* Place(W* w, int x, int y, int width = -1, int height = 24) {
 }
 
 constexpr int kRowTwips = 250;
+constexpr int kColumns[] = {5, 15, 25};  // where the fields of the table begin, from 1
 constexpr int kTableTop = 10;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -71,24 +74,30 @@ void FixTable::addRow(const QString& row) {
 }
 
 void FixTable::paintEvent(QPaintEvent*) {
-    // Each word is drawn at its own character column, a column being one average character cell,
-    // so the columns line up whatever the font's pitch.
+    // Each field is drawn at its character column, a column being the width of a digit (the widest
+    // common cell of a bold font), so the columns line up whatever the font's pitch. A field begins
+    // at one of the table's columns where the character before it is blank.
     QPainter painter(this);
     painter.setFont(font());
     const QFontMetrics metrics(font());
-    const int cell = metrics.averageCharWidth();
+    const int cell = std::max(metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('0')));
     for (int r = 0; r < rows_.size(); ++r) {
         const QString& row = rows_[r];
         const int baseline = r * rowPitch() + metrics.ascent() + 2;
-        for (int i = 0; i < row.size();) {
-            if (row[i] == u' ') {
-                ++i;
-                continue;
-            }
-            int j = i;
-            while (j < row.size() && row[j] != u' ') ++j;
-            painter.drawText(4 + i * cell, baseline, row.mid(i, j - i));
-            i = j;
+        std::vector<int> starts{0};
+        for (int column : kColumns) {
+            const int i = column - 1;
+            if (i > 0 && i < row.size() && row[i - 1] == u' ') starts.push_back(i);
+        }
+        for (std::size_t k = 0; k < starts.size(); ++k) {
+            const int from = starts[k];
+            const int to = k + 1 < starts.size() ? starts[k + 1] : static_cast<int>(row.size());
+            QString field = row.mid(from, to - from);
+            while (field.endsWith(u' ')) field.chop(1);
+            // A leading blank is the sign's place: it keeps a cell, so digits line up under a minus.
+            int at = from;
+            while (at < from + field.size() && field[at - from] == u' ') ++at;
+            painter.drawText(4 + at * cell, baseline, field.mid(at - from));
         }
     }
 }
