@@ -438,7 +438,7 @@ private:
         return QStringLiteral("-");
     }
 
-    QAction* findMenuAction(const Step& step) {
+    QAction* findMenuAction(const Step& step, QMenuBar** barOut = nullptr, QList<QAction*>* pathOut = nullptr) {
         QMenuBar* bar = nullptr;
         if (step.form.isEmpty()) {
             if (mainWindow_ == nullptr) {
@@ -473,6 +473,7 @@ private:
                 failStep("no menu entry \"" + caption + "\"");
                 return nullptr;
             }
+            if (pathOut != nullptr) pathOut->push_back(found);
             if (&caption != &step.captions.back()) {
                 if (found->menu() == nullptr) {
                     failStep("\"" + caption + "\" is not a menu");
@@ -481,7 +482,48 @@ private:
                 actions = found->menu()->actions();
             }
         }
+        if (barOut != nullptr) *barOut = bar;
         return found;
+    }
+
+    // Chooses a menu entry with the mouse: a click on the menu bar's title opens its menu, a click on
+    // a submenu's entry opens that, and a click on the entry triggers it. True when it was triggered.
+    bool ClickMenu(QMenuBar* bar, const QList<QAction*>& actions) {
+        // The chosen entry may close its window and so delete the menus on the way.
+        QList<QPointer<QAction>> path;
+        for (QAction* a : actions) path << QPointer<QAction>(a);
+        bool triggered = false;
+        const QMetaObject::Connection watch =
+            QObject::connect(path.back(), &QAction::triggered, [&triggered] { triggered = true; });
+        Activate(bar);
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(path.front()).center());
+        Settle();
+        for (qsizetype i = 1; i < path.size() && !triggered; ++i) {
+            if (path[i - 1].isNull() || path[i].isNull()) break;
+            QPointer<QMenu> menu = path[i - 1]->menu();
+            if (menu.isNull() || !menu->isVisible()) break;
+            QPointer<QMenu> sub = path[i]->menu();
+            const bool isSubmenu = !sub.isNull();
+            const QPoint at = menu->actionGeometry(path[i]).center();
+            QTest::mouseMove(menu, at);
+            if (!menu.isNull()) QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
+            Settle();
+            // A submenu opens after a short delay.
+            if (isSubmenu) {
+                QElapsedTimer opening;
+                opening.start();
+                while (!sub.isNull() && !sub->isVisible() && opening.elapsed() < 1000) QTest::qWait(10);
+            }
+        }
+        QObject::disconnect(watch);  // harmless when the entry is gone already
+        // Whatever stayed open (a click that missed) is closed, as Escape would.
+        for (int guard = 0; guard < 10; ++guard) {
+            QWidget* popup = QApplication::activePopupWidget();
+            if (popup == nullptr) break;
+            popup->close();
+            Settle();
+        }
+        return triggered;
     }
 
     // Whether a user could reach the entry: it and every menu above it visible and enabled.
@@ -500,7 +542,9 @@ private:
     void execute(const Step& step) {
         switch (step.op) {
             case Op::Menu: {
-                QAction* action = findMenuAction(step);
+                QMenuBar* bar = nullptr;
+                QList<QAction*> path;
+                QAction* action = findMenuAction(step, &bar, &path);
                 if (action == nullptr) return;
                 if (action->menu() != nullptr) {
                     failStep(QStringLiteral("a menu, not an entry"));
@@ -510,9 +554,7 @@ private:
                     failStep(QStringLiteral("the entry is not enabled"));
                     return;
                 }
-                // Popup menus cannot be opened and clicked reliably without a window system, so the
-                // entry is triggered as a click on it triggers it, after checking a user could reach it.
-                action->trigger();
+                if (!ClickMenu(bar, path)) failStep(QStringLiteral("the click on the entry did not choose it"));
                 return;
             }
             case Op::Focus: {
