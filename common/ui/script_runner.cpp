@@ -262,10 +262,17 @@ QString StripAmpersands(QString caption) {
 class Runner {
 public:
     explicit Runner(std::vector<Step> steps) : steps_(std::move(steps)) {
+        // The main window: the shown window with a menu bar (a QMainWindow first).
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* mw = qobject_cast<QMainWindow*>(w); mw != nullptr && mw->isVisible()) {
-                mainWindow_ = mw;
-                break;
+            if (qobject_cast<QMainWindow*>(w) != nullptr && w->isVisible()) {
+                mainWindow_ = w;
+                return;
+            }
+        }
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->findChild<QMenuBar*>() != nullptr) {
+                mainWindow_ = w;
+                return;
             }
         }
     }
@@ -445,7 +452,8 @@ private:
                 failStep(QStringLiteral("the program has no main window"));
                 return nullptr;
             }
-            bar = mainWindow_->findChild<QMenuBar*>();
+            auto* mw = qobject_cast<QMainWindow*>(mainWindow_.data());
+            bar = mw != nullptr ? mw->menuBar() : mainWindow_->findChild<QMenuBar*>();
         } else {
             QWidget* form = findForm(step.form);
             if (form == nullptr) {
@@ -747,7 +755,7 @@ private:
 
     std::vector<Step> steps_;
     const Step* current_ = nullptr;
-    QPointer<QMainWindow> mainWindow_;
+    QPointer<QWidget> mainWindow_;
     int failures_ = 0;
     QString lastMessage_;
     bool hasMessage_ = false;
