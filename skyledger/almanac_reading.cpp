@@ -22,9 +22,7 @@ astro::CalendarInstant ReadInstant(const InstantTexts& texts) {
 }
 
 double ReadAngle(std::string_view degrees, std::string_view minutes, bool negative) {
-    const int16_t whole = ReadWhole(degrees);
-    const float decimalMinutes = kw::ToSingle(kw::NumericValue(minutes));
-    const double angle = whole + static_cast<double>(decimalMinutes) / 60;
+    const double angle = kw::DegreesAndMinutes(kw::NumericValue(degrees), kw::NumericValue(minutes));
     return negative ? -angle : angle;
 }
 

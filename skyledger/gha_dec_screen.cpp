@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "astro/datafile.h"
 #include "common/ui/clickable_label.h"
@@ -48,24 +49,14 @@ GhaDecScreen::GhaDecScreen() {
     auto [labelgha, answergha] = row("Labelgha", "GHA", "answergha", true);
     auto [labelsha, answersha] = row("Label1", "SHA", "answersha", true);
     auto [labeldec, answerdec] = row("Labeldec", "DEC", "answerdec", true);
-    auto [labelsd, answersd] = row("Labelsd", "Semidiameter", "answersd", false);
-    auto [labelhp, answerhp] = row("Labelhp", "Horizontal Par", "answerhp", false);
-    auto [labelma, answerma] = row("Labelma", "Moon Age", "answerma", false);
-    auto [labeleqt, answereqt] = row("Labeleqt", "Equation of time", "answereqt", false);
-    auto [labelmag, magnitude] = row("LABELMAG", "Magnitude", "MAGNITUDE", false);
+    std::tie(labelsd_, answersd_) = row("Labelsd", "Semidiameter", "answersd", false);
+    std::tie(labelhp_, answerhp_) = row("Labelhp", "Horizontal Par", "answerhp", false);
+    std::tie(labelma_, answerma_) = row("Labelma", "Moon Age", "answerma", false);
+    std::tie(labeleqt_, answereqt_) = row("Labeleqt", "Equation of time", "answereqt", false);
+    std::tie(labelmag_, magnitude_) = row("LABELMAG", "Magnitude", "MAGNITUDE", false);
     answergha_ = answergha;
     answersha_ = answersha;
     answerdec_ = answerdec;
-    labelsd_ = labelsd;
-    answersd_ = answersd;
-    labelhp_ = labelhp;
-    answerhp_ = answerhp;
-    labelma_ = labelma;
-    answerma_ = answerma;
-    labeleqt_ = labeleqt;
-    answereqt_ = answereqt;
-    labelmag_ = labelmag;
-    magnitude_ = magnitude;
     labelphase_ = kwui::MakeTitle(this, "Labelphase", "Phase");
     moon_ = new QLabel(this);
     moon_->setObjectName("moon");

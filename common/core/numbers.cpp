@@ -68,4 +68,8 @@ float ToSingle(double value) {
     return static_cast<float>(value);
 }
 
+double DegreesAndMinutes(double degrees, double minutes) {
+    return RoundInt16(degrees) + static_cast<double>(ToSingle(minutes)) / 60;
+}
+
 }  // namespace kw

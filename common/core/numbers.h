@@ -25,4 +25,10 @@ int16_t TruncInt16(double value);
 /// value held as a 32-bit float (nearest float). Throws ComputationError when it is too large.
 float ToSingle(double value);
 
+/// An angle entered as whole degrees and decimal minutes, in degrees: the degrees rounded to a 16-bit
+/// integer (halves to even) plus the minutes held as a 32-bit float, divided by 60. Minutes beyond 60
+/// simply add. The sign (hemisphere) is the caller's. Throws ComputationError when the degrees do
+/// not fit 16 bits or the minutes a 32-bit float.
+double DegreesAndMinutes(double degrees, double minutes);
+
 }  // namespace kw

@@ -23,6 +23,14 @@ QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& ca
 QCheckBox* MakeCheck(QWidget* parent, const QString& name, const QString& caption);     ///< yellow
 QListWidget* MakeList(QWidget* parent, const QString& name);                            ///< yellow
 
+/// Places `widget` at x, y (pixels) and, when width > 0, sizes it width x height. Returns it.
+template <typename W>
+W* Place(W* widget, int x, int y, int width = -1, int height = 24) {
+    widget->move(x, y);
+    if (width > 0) widget->resize(width, height);
+    return widget;
+}
+
 /// Opens the screen held in `slot`: with the busy pointer, creates it by `create` when it is not
 /// loaded, then shows it and brings it forward with its entries as they are. Returns the screen.
 QWidget* OpenScreen(QPointer<QWidget>& slot, const std::function<QWidget*()>& create);

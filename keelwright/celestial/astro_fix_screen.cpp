@@ -25,12 +25,7 @@ QPointer<QWidget>& Slot() {
     return slot;
 }
 
-template <typename W>
-W* Place(W* w, int x, int y, int width = -1, int height = 24) {
-    w->move(x, y);
-    if (width > 0) w->resize(width, height);
-    return w;
-}
+using kwui::Place;
 
 bool CountInRange(const kwui::EntryBox& box) {
     const double v = box.value();

@@ -10,9 +10,9 @@ AstroFixSetup SetupFromFields(const SetupFieldValues& v) {
     const int m = kw::RoundInt16(v.fixMinute);
     const int s = kw::RoundInt16(v.fixSecond);
     setup.timeOfFix = h + m / 60.0 + s / 3600.0;
-    double lat = kw::RoundInt16(v.latDegrees) + static_cast<double>(kw::ToSingle(v.latMinutes)) / 60;
+    double lat = kw::DegreesAndMinutes(v.latDegrees, v.latMinutes);
     if (v.south) lat = -lat;
-    double lon = kw::RoundInt16(v.lonDegrees) + static_cast<double>(kw::ToSingle(v.lonMinutes)) / 60;
+    double lon = kw::DegreesAndMinutes(v.lonDegrees, v.lonMinutes);
     if (v.west) lon = -lon;
     setup.drLatitude = lat;
     setup.drLongitude = lon;

@@ -26,12 +26,7 @@ QPointer<QWidget>& Slot() {
     return slot;
 }
 
-template <typename W>
-W* Place(W* w, int x, int y, int width = -1, int height = 24) {
-    w->move(x, y);
-    if (width > 0) w->resize(width, height);
-    return w;
-}
+using kwui::Place;
 
 constexpr int kRowTwips = 250;
 constexpr int kColumns[] = {5, 15, 25};  // where the fields of the table begin, from 1

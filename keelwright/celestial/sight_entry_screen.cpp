@@ -35,12 +35,7 @@ QPointer<QWidget>& Slot() {
     return slot;
 }
 
-template <typename W>
-W* Place(W* w, int x, int y, int width = -1, int height = 24) {
-    w->move(x, y);
-    if (width > 0) w->resize(width, height);
-    return w;
-}
+using kwui::Place;
 
 QString TwoDigits(int v) { return QString::fromStdString(kw::FormatPattern(v, "00")); }
 QString FourDigits(int v) { return QString::fromStdString(kw::FormatPattern(v, "0000")); }

@@ -71,3 +71,16 @@ TEST(CheckedMath, FailsWhereTheComputationsFail) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DegreesAndMinutes, WholeDegreesRoundedMinutesAsSingle) {
+    EXPECT_DOUBLE_EQ(kw::DegreesAndMinutes(50, 30.5), 50 + static_cast<double>(30.5f) / 60);
+    EXPECT_DOUBLE_EQ(kw::DegreesAndMinutes(2.5, 0), 2);  // halves to even
+    EXPECT_DOUBLE_EQ(kw::DegreesAndMinutes(10, 0.1), 10 + static_cast<double>(0.1f) / 60);
+    EXPECT_DOUBLE_EQ(kw::DegreesAndMinutes(10, 90), 11.5);  // minutes beyond 60 add
+    EXPECT_THROW(kw::DegreesAndMinutes(40000, 0), kw::ComputationError);
+    EXPECT_THROW(kw::DegreesAndMinutes(0, 1e39), kw::ComputationError);
+}
+
+}  // namespace
