@@ -90,7 +90,7 @@ GhaDecScreen::GhaDecScreen() {
     lower->addWidget(bodies_.stars, 0);
     auto* rows = new QGridLayout;
     const std::pair<QLabel*, QLabel*> ordered[] = {{labelgha, answergha}, {labelsha, answersha}, {labeldec, answerdec},
-                                                   {labelsd, answersd},   {labelhp, answerhp},   {labelma, answerma}};
+                                                   {labelsd_, answersd_}, {labelhp_, answerhp_}, {labelma_, answerma_}};
     int r = 0;
     for (const auto& [title, result] : ordered) {
         rows->addWidget(title, r, 0);
@@ -101,10 +101,10 @@ GhaDecScreen::GhaDecScreen() {
     rows->addWidget(moon_, r, 1, Qt::AlignLeft);
     ++r;
     // The equation of time and the magnitude share one place; only one is ever shown.
-    rows->addWidget(labeleqt, r, 0);
-    rows->addWidget(answereqt, r, 1);
-    rows->addWidget(labelmag, r, 0);
-    rows->addWidget(magnitude, r, 1);
+    rows->addWidget(labeleqt_, r, 0);
+    rows->addWidget(answereqt_, r, 1);
+    rows->addWidget(labelmag_, r, 0);
+    rows->addWidget(magnitude_, r, 1);
     rows->setRowStretch(r + 1, 1);
     lower->addLayout(rows, 1);
     auto* commands = new QVBoxLayout;
@@ -115,7 +115,7 @@ GhaDecScreen::GhaDecScreen() {
     outer->addLayout(lower, 1);
 
     // At start the GHA, SHA and DEC rows and the empty age, magnitude and picture show.
-    for (QLabel* hidden : {labelsd, answersd, labelhp, answerhp, labelma, labeleqt, answereqt, labelmag, labelphase_})
+    for (QLabel* hidden : {labelsd_, answersd_, labelhp_, answerhp_, labelma_, labeleqt_, answereqt_, labelmag_, labelphase_})
         hidden->hide();
     // The first focus goes to the command, so the fields show their design texts until visited.
     compute->setFocus();
