@@ -1,6 +1,9 @@
 #include "common/core/zone_time.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -96,6 +99,24 @@ TEST(ZoneSettingsFile, FailedWriteThrowsAndKeepsTheOldFile) {
     EXPECT_THROW(kw::WriteZoneSettings({7.0f, 1.0f}), std::runtime_error);
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
     EXPECT_EQ(dir.read("tzone.dat"), " 5             0\r\n");
+}
+
+TEST(ZoneSettingsFile, AWriteThatFailsPartWayKeepsTheOldFile) {
+    // A file-size limit stops the write after a few bytes, for root too.
+    kwtest::ScratchDir dir;
+    dir.write("tzone.dat", " 5             0\r\n");
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit tiny = previous;
+    tiny.rlim_cur = 4;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    EXPECT_THROW(kw::WriteZoneSettings({-3.5f, -0.025f}), std::runtime_error);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(dir.read("tzone.dat"), " 5             0\r\n");
+    // No temporary file is left behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 TEST(CorrectedClock, ZoneTimeAndUtCarryOverTheYearEnd) {
