@@ -1,14 +1,8 @@
 #include "common/core/zone_time.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -17,6 +11,7 @@
 #include <vector>
 
 #include "common/core/clock.h"
+#include "common/core/file_replace.h"
 #include "common/core/format.h"
 
 namespace kw {
@@ -74,47 +69,7 @@ void WriteZoneSettings(const ZoneSettings& settings) {
     line += GeneralSingle(settings.clockError);
     line += "\r\n";
 
-    std::string temp = std::string(kZoneFile) + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        throw std::runtime_error(std::string("cannot create a temporary file for tzone.dat: ") +
-                                 std::strerror(errno));
-    }
-    // mkstemp makes the file private; give it the mode the old file had, or the usual one.
-    struct stat old {};
-    if (::stat(kZoneFile, &old) == 0) {
-        ::fchmod(fd, old.st_mode & 07777);
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
-    auto fail = [&](const char* what) {
-        int err = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        throw std::runtime_error(std::string("cannot ") + what + " tzone.dat: " + std::strerror(err));
-    };
-    size_t done = 0;
-    while (done < line.size()) {
-        ssize_t n = ::write(fd, line.data() + done, line.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail("write");
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) fail("write");
-    if (::close(fd) != 0) {
-        int err = errno;
-        ::unlink(temp.c_str());
-        throw std::runtime_error(std::string("cannot write tzone.dat: ") + std::strerror(err));
-    }
-    if (std::rename(temp.c_str(), kZoneFile) != 0) {
-        int err = errno;
-        ::unlink(temp.c_str());
-        throw std::runtime_error(std::string("cannot replace tzone.dat: ") + std::strerror(err));
-    }
+    ReplaceFileContent(kZoneFile, line);  // throws FileWriteError, a std::runtime_error
 }
 
 double ZoneTimeNow() {

@@ -13,9 +13,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStorageInfo>
 
+#include "common/core/file_replace.h"
 #include "common/ui/controls.h"
 #include "common/ui/entry_box.h"
 #include "common/ui/feedback.h"
@@ -199,16 +199,22 @@ void SaveLogDialog::accept() {
     }
     const QByteArray bytes = editor_->logBytes();
     // The new text goes to a temporary file that replaces the old one only when complete, so a
-    // failed save never destroys an existing log. Each failing step says so; the next is still tried.
-    QSaveFile file(filenameBox_->text());
-    const bool created = !filenameBox_->text().isEmpty() && file.open(QIODevice::WriteOnly);
-    if (!created) FileError(this, title, error);
-    const bool written = created && file.write(bytes) == bytes.size();
-    if (!written) {
+    // failed save never destroys an existing log. Each failing step says so, and the steps after it
+    // fail too: a name that cannot be created gives the message for the creation and for the write.
+    const QString name = filenameBox_->text();
+    if (name.isEmpty()) {
         FileError(this, title, error);
-        if (created) file.cancelWriting();
+        FileError(this, title, error);
+        hide();
+        return;
     }
-    if (created && !file.commit() && written) FileError(this, title, error);
+    try {
+        kw::ReplaceFileContent(QFile::encodeName(name).toStdString(),
+                               std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } catch (const kw::FileWriteError& e) {
+        FileError(this, title, error);
+        if (e.step() == kw::FileWriteError::Step::Create) FileError(this, title, error);
+    }
     hide();
 }
 

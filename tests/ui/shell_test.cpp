@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -218,6 +221,30 @@ TEST(LogBook, AFailedSaveLeavesTheOldLogWhole) {
     EXPECT_EQ(book.dir.read("sub.log/inner"), "x");
     EXPECT_FALSE(book.save->isVisible());
     EXPECT_EQ(book.dir.read("old.log"), "old\r\n");
+}
+
+TEST(LogBook, AWriteCutShortKeepsTheOldLogUnderItsName) {
+    kwtest::FeedbackRecorder feedback;
+    LogBook book;
+    book.dir.write("voyage.log", "old\r\n");
+    book.editor->setLog("a new text much longer than the limit below");
+    book.save->show();
+    book.save->findChild<QLineEdit*>("FilenameBox")->setText("voyage.log");
+    // A file-size limit stops the write after a few bytes, for root too.
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit tiny = previous;
+    tiny.rlim_cur = 8;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    QTest::mouseClick(book.save->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(book.dir.read("voyage.log"), "old\r\n");
+    ASSERT_FALSE(feedback.messages.isEmpty());
+    EXPECT_EQ(feedback.titles.value(0), "Editor");
+    EXPECT_EQ(feedback.messages.value(0), "File Error");
+    EXPECT_FALSE(book.save->isVisible());
 }
 
 }  // namespace
