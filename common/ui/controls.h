@@ -27,7 +27,11 @@ QListWidget* MakeList(QWidget* parent, const QString& name);                    
 template <typename W>
 W* Place(W* widget, int x, int y, int width = -1, int height = 24) {
     widget->move(x, y);
-    if (width > 0) widget->resize(width, height);
+    if (width > 0) {
+        // A placed control takes the size it is given, also below its role's usual minimum.
+        if (widget->minimumWidth() > width) widget->setMinimumWidth(width);
+        widget->resize(width, height);
+    }
     return widget;
 }
 

@@ -112,7 +112,7 @@ FixScreen::FixScreen() {
     // Check2_0 is the template at the top; box i stands beside row i of the table.
     for (int i = 0; i <= state.sightCount && i <= kMaxSights; ++i) {
         auto* box = kwui::MakeCheck(this, QStringLiteral("Check2_%1").arg(i), QString());
-        box->setGeometry(450, kTableTop + i * pitch, 24, pitch);
+        box->setGeometry(375, kTableTop + i * pitch, 24, pitch);
         box->hide();
         ticks_.push_back(box);
     }
