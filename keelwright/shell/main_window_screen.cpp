@@ -117,8 +117,8 @@ QAction* MainWindow::menuEntry(const QStringList& captions) const {
 void MainWindow::about() {
     kwui::ShowMessage(this, kwui::MessageIcon::Information, QStringLiteral("About Keelwright"),
                       QStringLiteral("Keelwright for Windows\nA navigation calculator with its almanac, Skyledger.\n\n"
-                                     "Questions and reports: the Keelwright developers, through the "
-                                     "project's issue tracker."));
+                                     "Written and maintained by the Keelwright project; questions and "
+                                     "reports go to its maintainers."));
 }
 
 void MainWindow::exitProgram() {
