@@ -63,7 +63,8 @@ LoadLogDialog::LoadLogDialog(QWidget* parent) : QDialog(parent) {
     grid->addWidget(file1_, 0, 1, 2, 1);
     grid->addWidget(ok, 2, 0);
     grid->addWidget(cancel, 2, 1);
-    resize(420, 300);
+    // A fixed dialog border: the window manager is not asked for one, the size is simply fixed.
+    setFixedSize(420, 300);
 
     // This platform has no drive letters: the drives are the mounted file systems.
     QStringList roots;
@@ -186,6 +187,7 @@ SaveLogDialog::SaveLogDialog(QWidget* parent) : QDialog(parent) {
     grid->addWidget(cancel, 2, 1);
     connect(ok, &QPushButton::clicked, this, &SaveLogDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &SaveLogDialog::reject);
+    setFixedSize(qMax(sizeHint().width(), 300), sizeHint().height());
 }
 
 void SaveLogDialog::accept() {

@@ -247,4 +247,16 @@ TEST(LogBook, AWriteCutShortKeepsTheOldLogUnderItsName) {
     EXPECT_FALSE(book.save->isVisible());
 }
 
+TEST(LogBook, BothDialogsHaveAFixedBorderAndNoMinimiseOrMaximise) {
+    LogBook book;
+    for (QDialog* dialog : std::initializer_list<QDialog*>{book.load, book.save}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+        EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMaximizeButtonHint);
+    }
+    EXPECT_EQ(book.load->windowTitle(), "Open Log File");
+    EXPECT_EQ(book.save->windowTitle(), " ");
+}
+
 }  // namespace
