@@ -16,8 +16,14 @@ ClockFields FieldsFromSettings(const kw::ZoneSettings& settings, ClockFields* pa
     fields.fast = settings.clockError >= 0;
     if (!fields.fast) magnitude = -magnitude;
     if (partial != nullptr) *partial = fields;
-    const int16_t minutes = kw::RoundInt16(std::floor(magnitude * 60));
-    const int16_t seconds = kw::RoundInt16(magnitude * 3600 - minutes * 60.0);
+    int16_t minutes = kw::RoundInt16(std::floor(magnitude * 60));
+    int16_t seconds = kw::RoundInt16(magnitude * 3600 - minutes * 60.0);
+    // A whole number of minutes held as a 32-bit float can fall just short of it (17 min comes back
+    // as 16.99999 min); the seconds then round to 60, which is one more minute.
+    if (seconds == 60) {
+        minutes = kw::RoundInt16(minutes + 1.0);
+        seconds = 0;
+    }
     fields.inputcemin = kw::FormatPattern(minutes, "00");
     fields.inputcesec = kw::FormatPattern(seconds, "00");
     return fields;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/core/format.h"
+
 #include "common/core/dates.h"
 #include "common/core/errors.h"
 
@@ -24,6 +26,7 @@ TEST(DualTimeClockFields, LoadFromSettings) {
         {{12.0f, 1.0f}, "12.0", "60", "00", true},
         {{0.0f, -0.5f}, "00.0", "30", "00", false},
         {{9.5f, 0.0083333f}, "09.5", "00", "30", true},  // 29.99988 s rounds to 30
+        {{0.0f, 17.0f / 60.0f}, "00.0", "17", "00", true},  // the float is 16.99999 min: not 16 and 60
     };
     for (const Case& c : cases) {
         const ClockFields f = keelwright::FieldsFromSettings(c.settings);
@@ -31,6 +34,24 @@ TEST(DualTimeClockFields, LoadFromSettings) {
         EXPECT_EQ(f.inputcemin, c.minutes) << c.settings.clockError;
         EXPECT_EQ(f.inputcesec, c.seconds) << c.settings.clockError;
         EXPECT_EQ(f.fast, c.fast);
+    }
+}
+
+TEST(DualTimeClockFields, ASavedErrorLoadsBackAsTyped) {
+    for (int minutes = 0; minutes < 120; ++minutes) {
+        for (int seconds = 0; seconds < 60; ++seconds) {
+            for (bool fast : {true, false}) {
+                ClockFields typed;
+                typed.zonetd = "05.0";
+                typed.inputcemin = kw::FormatPattern(minutes, "00");
+                typed.inputcesec = kw::FormatPattern(seconds, "00");
+                typed.fast = fast;
+                const ClockFields loaded = keelwright::FieldsFromSettings(keelwright::SettingsFromFields(typed));
+                ASSERT_EQ(loaded.inputcemin, typed.inputcemin) << minutes << ":" << seconds;
+                ASSERT_EQ(loaded.inputcesec, typed.inputcesec) << minutes << ":" << seconds;
+                ASSERT_EQ(loaded.fast, fast || (minutes == 0 && seconds == 0));
+            }
+        }
     }
 }
 
