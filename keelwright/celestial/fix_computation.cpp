@@ -93,6 +93,8 @@ FixDisplay FixDisplayOf(double latitude, double longitude) {
     return shown;
 }
 
+float ListedInterceptMinutes(double intercept) { return kw::ToSingle(std::floor(intercept * 600 + 0.5) / 10); }
+
 std::string FixTableHeading() {
     std::string row = "Sight number";
     AtColumn(row, 15, "Intercept");
@@ -103,8 +105,7 @@ std::string FixTableHeading() {
 std::string FixTableRow(int sight, double intercept, double azimuth) {
     std::string row;
     AtColumn(row, 5, kw::GeneralDouble(sight));
-    const float minutes = kw::ToSingle(std::floor(intercept * 600 + 0.5) / 10);
-    AtColumn(row, 15, kw::GeneralSingle(minutes));
+    AtColumn(row, 15, kw::GeneralSingle(ListedInterceptMinutes(intercept)));
     AtColumn(row, 25, kw::FormatPattern(azimuth, "000.0"));
     return row;
 }

@@ -57,6 +57,11 @@ struct FixDisplay {
 /// kw::ComputationError when a magnitude does not fit a 16-bit integer.
 FixDisplay FixDisplayOf(double latitude, double longitude);
 
+/// A sight's intercept as the table lists it: in minutes of arc rounded to a tenth, halves upward
+/// (floor(p x 600 + 0.5) / 10 with p in degrees), held as a 32-bit float. Throws
+/// kw::ComputationError when the value does not fit a 32-bit float.
+float ListedInterceptMinutes(double intercept);
+
 /// The table of sights: the heading row, and the row of one sight (its number at column 5, the
 /// intercept in minutes rounded to a tenth, halves upward, in general form at column 15, the azimuth
 /// with "000.0" at column 25; columns from 1). `intercept` in degrees.

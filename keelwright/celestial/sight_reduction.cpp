@@ -9,6 +9,7 @@
 #include "astro/sun.h"
 #include "common/core/checked_math.h"
 #include "common/core/numbers.h"
+#include "keelwright/celestial/fix_computation.h"
 
 namespace keelwright {
 namespace {
@@ -183,6 +184,7 @@ void ReduceSight(AstroFixState& state, const SightInput& sight, const astro::Gha
     }
     const double p = ha - r + o + sd - hc;
     if (!std::isfinite(p)) throw kw::ComputationError("the intercept is not a number");
+    ListedInterceptMinutes(p);  // the fix table must be able to list it: throws when it cannot
 
     // Everything computed: store the sight.
     state.sightCounter = static_cast<int16_t>(n);

@@ -76,7 +76,8 @@ astro::GhaDec BodyPosition(const SightInput& sight);
 /// height of eye is negative (sea horizon), the distance to the obstruction is 0, the apparent
 /// altitude is -4.4 degrees (to 1e-6) or the temperature -273 C (refraction has no value), the body stands at
 /// the zenith (no azimuth), or the DR position cannot be moved (a DR latitude of 90 with way on).
-/// Throws kw::ComputationError, with `state` unchanged, for another arithmetic failure.
+/// Throws kw::ComputationError, with `state` unchanged, for another arithmetic failure, and when the
+/// intercept is too large for the fix table to list (ListedInterceptMinutes).
 void ReduceSight(AstroFixState& state, const SightInput& sight, const astro::GhaDec& position);
 
 }  // namespace keelwright

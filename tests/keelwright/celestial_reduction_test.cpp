@@ -197,6 +197,18 @@ TEST(SightReduction, SightsWithoutAReductionLeaveTheRecordAsItWas) {
     }
 }
 
+TEST(SightReduction, AnInterceptTheFixTableCannotListIsRefused) {
+    // 3e38 degrees of index correction fits the record's 32-bit float; in minutes it does not.
+    AstroFixState state = Fix(40, -60);
+    state.indexCorrection = 3e38f;
+    EXPECT_THROW(keelwright::ReduceSight(state, Star(50, 30.0f), Place(100, 20)), kw::ComputationError);
+    EXPECT_EQ(state.sightCounter, 0);
+    EXPECT_EQ(state.intercept[1], 0);
+    // The largest intercept that can be listed still is.
+    EXPECT_NO_THROW(keelwright::FixTableRow(1, 3.4e38 / 60, 0));
+    EXPECT_THROW(keelwright::ListedInterceptMinutes(3.5e38 / 60), kw::ComputationError);
+}
+
 TEST(SightReduction, NoMoreSightsThanTheCount) {
     AstroFixState state = Fix(40, -60, 2);
     keelwright::ReduceSight(state, Star(50, 30.0f), Place(100, 20));

@@ -347,6 +347,22 @@ TEST_F(Celestial, ASightWithoutAReductionSaysWhyAndStaysForCorrection) {
     EXPECT_NE(Form("Form3"), nullptr);
 }
 
+TEST_F(Celestial, AnInterceptTooLargeToListIsRefusedByTheTrap) {
+    // An index correction of 2e40 minutes still fits the record, but the intercept it gives has no
+    // value in minutes as the fix table lists it: the sight is refused, the program runs on.
+    keelwright::OpenAstroFix(keelwright::AstroFixMode::Simultaneous);
+    Settle();
+    Type("Form1", "inputindex", "2e40");
+    Click(Control("Form1", "Command1"));
+    ASSERT_NE(Form("Form2"), nullptr);
+    EnterStarSight("50", "30.0");
+    ASSERT_EQ(feedback.messages.size(), 1);
+    EXPECT_EQ(feedback.messages[0], "An error has happened in program execution. Change the input data and try again.");
+    EXPECT_EQ(keelwright::TheAstroFixState().sightCounter, 0);
+    EXPECT_NE(Form("Form2"), nullptr);
+    EXPECT_EQ(Form("Form3"), nullptr);
+}
+
 TEST_F(Celestial, ParallelLinesGiveAMessageAndNoFix) {
     SetUpFix(2);
     Click(Control("Form2", "pickstar"));
