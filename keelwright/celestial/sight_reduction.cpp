@@ -20,12 +20,13 @@ BodyPositionSource& Source() {
 }
 
 // Brings an hour angle into 0...360 by whole turns. A value too large to hold its fraction cannot
-// be reduced; it only arises from a DR position that could not be moved.
+// be reduced; it only arises from a DR position that could not be moved (a DR at a pole with way
+// on, or an absurd speed).
 double ReduceHourAngle(double angle) {
     if (!std::isfinite(angle) || std::fabs(angle) > 1e9) {
         throw UnreducibleSight(
-            "The DR position cannot be moved to the time of the sight: with the DR latitude at a pole "
-            "the longitude has no value. Enter the sight with speed 0 or a DR latitude off the pole.");
+            "The DR position cannot be moved to the time of the sight: its longitude has no value. "
+            "Check the DR latitude (a pole has no longitude), the speed and the time of fix.");
     }
     while (angle < 0) angle += 360;
     while (angle > 360) angle -= 360;
