@@ -68,4 +68,11 @@ void CloseScreen(QWidget* screen) {
     screen->close();
 }
 
+void UnloadScreen(QPointer<QWidget>& slot) {
+    if (slot.isNull()) return;
+    QWidget* screen = slot;
+    slot = nullptr;
+    screen->close();
+}
+
 }  // namespace kwui

@@ -42,4 +42,8 @@ QWidget* OpenScreen(QPointer<QWidget>& slot, const std::function<QWidget*()>& cr
 /// "Return to Menu": unloads the screen (its entries are discarded) under the busy pointer.
 void CloseScreen(QWidget* screen);
 
+/// Unloads the screen held in `slot`, if any, and empties the slot at once: the window is deleted
+/// later, and an opening before then must load a fresh one.
+void UnloadScreen(QPointer<QWidget>& slot);
+
 }  // namespace kwui

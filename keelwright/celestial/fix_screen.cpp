@@ -40,12 +40,7 @@ QWidget* OpenFix() {
     return kwui::OpenScreen(Slot(), [] { return new FixScreen; });
 }
 
-void CloseFix() {
-    if (Slot().isNull()) return;
-    QWidget* screen = Slot();
-    Slot() = nullptr;  // it is deleted later; the next opening must load a fresh one
-    screen->close();
-}
+void CloseFix() { kwui::UnloadScreen(Slot()); }
 
 FixTable::FixTable(QWidget* parent) : QWidget(parent) {
     setObjectName("Picture1");

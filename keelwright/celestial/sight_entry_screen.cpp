@@ -49,12 +49,7 @@ QWidget* OpenSightEntry() {
     return kwui::OpenScreen(Slot(), [] { return new SightEntryScreen; });
 }
 
-void CloseSightEntry() {
-    if (Slot().isNull()) return;
-    QWidget* screen = Slot();
-    Slot() = nullptr;  // it is deleted later; the next opening must load a fresh one
-    screen->close();
-}
+void CloseSightEntry() { kwui::UnloadScreen(Slot()); }
 
 SightEntryScreen::SightEntryScreen() {
     kwui::PrepareScreen(this, "Form2", "Sight Entry", kwui::Look::DarkCyanWindow);

@@ -1,12 +1,11 @@
 #include "common/core/file_replace.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 
+#include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -44,16 +43,11 @@ TEST(ReplaceFileContent, EachFailingStepLeavesTheOldFileAndNoTemporary) {
     };
     EXPECT_EQ(stepOf("no/such/folder/x.log"), static_cast<int>(Step::Create));
     EXPECT_EQ(stepOf("folder.log"), static_cast<int>(Step::Replace));
-    // A file-size limit cuts the write short after a few bytes, for root too.
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    ::getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit tiny = previous;
-    tiny.rlim_cur = 3;
-    ::setrlimit(RLIMIT_FSIZE, &tiny);
-    const int step = stepOf("keep.log");
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    int step = -1;
+    {
+        const kwtest::FileSizeLimit limit(3);  // the write is cut short after three bytes
+        step = stepOf("keep.log");
+    }
     EXPECT_EQ(step, static_cast<int>(Step::Write));
     EXPECT_EQ(dir.read("keep.log"), "kept\r\n");
     EXPECT_EQ(FilesIn(dir.path()), 2u);  // keep.log and folder.log only

@@ -1,15 +1,14 @@
 #include "common/core/zone_time.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <sys/stat.h>
 
 #include <filesystem>
 
 #include "common/core/clock.h"
 #include "common/core/dates.h"
+#include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -105,15 +104,10 @@ TEST(ZoneSettingsFile, AWriteThatFailsPartWayKeepsTheOldFile) {
     // A file-size limit stops the write after a few bytes, for root too.
     kwtest::ScratchDir dir;
     dir.write("tzone.dat", " 5             0\r\n");
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    ::getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit tiny = previous;
-    tiny.rlim_cur = 4;
-    ::setrlimit(RLIMIT_FSIZE, &tiny);
-    EXPECT_THROW(kw::WriteZoneSettings({-3.5f, -0.025f}), std::runtime_error);
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    {
+        const kwtest::FileSizeLimit limit(4);
+        EXPECT_THROW(kw::WriteZoneSettings({-3.5f, -0.025f}), std::runtime_error);
+    }
     EXPECT_EQ(dir.read("tzone.dat"), " 5             0\r\n");
     // No temporary file is left behind.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);

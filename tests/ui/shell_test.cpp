@@ -13,9 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -25,6 +23,7 @@
 #include "keelwright/shell/main_window_screen.h"
 #include "support/feedback_recorder.h"
 #include "support/qt_print.h"
+#include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -231,15 +230,10 @@ TEST(LogBook, AWriteCutShortKeepsTheOldLogUnderItsName) {
     book.save->show();
     book.save->findChild<QLineEdit*>("FilenameBox")->setText("voyage.log");
     // A file-size limit stops the write after a few bytes, for root too.
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    ::getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit tiny = previous;
-    tiny.rlim_cur = 8;
-    ::setrlimit(RLIMIT_FSIZE, &tiny);
-    QTest::mouseClick(book.save->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    {
+        const kwtest::FileSizeLimit limit(8);
+        QTest::mouseClick(book.save->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+    }
     EXPECT_EQ(book.dir.read("voyage.log"), "old\r\n");
     ASSERT_FALSE(feedback.messages.isEmpty());
     EXPECT_EQ(feedback.titles.value(0), "Editor");
