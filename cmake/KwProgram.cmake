@@ -1,9 +1,10 @@
 # kw_add_program(NAME SOURCES...): a program folder split into its Qt-free computation library
 # (kw_NAME_core: every .cpp not ending in _screen.cpp or _qt.cpp), its Qt side (kw_NAME_screens: the
 # *_screen.cpp screens and the *_qt.cpp devices that are not screens, such as a PDF writer), the window
-# program NAME-window (a shared library from window_main_qt.cpp, holding the toolkit) and the
-# executable NAME from main.cpp: a launcher without Qt that runs the console and loads the window
-# program when it is needed.
+# program NAME-window (a shared library from window_main_qt.cpp, holding the toolkit and the scenario
+# scripts) and the executable NAME from main.cpp: a launcher without Qt that runs the console and
+# loads the window program when it is needed. The computation links the floors core, astro and
+# console; the screens add ui; only the window program links script.
 include(GNUInstallDirs)
 file(RELATIVE_PATH KW_WINDOW_LIBRARY_DIR /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_LIBDIR}/keelwright)
 
@@ -30,7 +31,7 @@ function(kw_add_program name)
 
   # Only the entry is exported: the static libraries inside stay the library's own.
   add_library(${name}_window SHARED ${CMAKE_CURRENT_SOURCE_DIR}/window_main_qt.cpp)
-  target_link_libraries(${name}_window PRIVATE kw_${name}_screens)
+  target_link_libraries(${name}_window PRIVATE kw_${name}_screens kw_script)
   target_link_options(${name}_window PRIVATE -Wl,--exclude-libs,ALL)
   set_target_properties(${name}_window PROPERTIES OUTPUT_NAME ${name}-window
     LIBRARY_OUTPUT_DIRECTORY ${KW_BIN_DIR} CXX_VISIBILITY_PRESET hidden)

@@ -6,7 +6,7 @@
 
 #include "common/console/launcher.h"
 #include "common/ui/program_identity.h"
-#include "common/ui/script_runner.h"
+#include "common/script/runner.h"
 #include "keelwright/shell/main_window_screen.h"
 
 extern "C" __attribute__((visibility("default"))) int kw_window_main(int argc, char** argv) {
@@ -20,6 +20,8 @@ extern "C" __attribute__((visibility("default"))) int kw_window_main(int argc, c
     QApplication::setWindowIcon(kwui::ProgramIcon(kwui::Program::Keelwright));
     keelwright::MainWindow window;
     window.show();
-    if (auto script = kwui::ScriptPathFromArguments(QApplication::arguments())) return kwui::RunScript(*script);
+    if (auto script = kwscript::ScriptPathFromArguments(QApplication::arguments())) {
+        return kwscript::RunScript(*script);
+    }
     return app.exec();
 }

@@ -17,12 +17,12 @@
 
 #include "common/ui/clickable_label.h"
 #include "common/ui/controls.h"
+#include "common/ui/drawing_surface.h"
 #include "common/ui/entry_box.h"
 #include "common/ui/error_trap.h"
 #include "common/ui/feedback.h"
 #include "common/ui/form_grid.h"
 #include "common/ui/look.h"
-#include "common/ui/script_controls.h"
 #include "astro/datafile.h"
 #include "skyledger/sky_map_plan.h"
 #include "skyledger/sky_map_qt.h"

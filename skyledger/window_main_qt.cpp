@@ -9,7 +9,7 @@
 
 #include "common/console/launcher.h"
 #include "common/ui/program_identity.h"
-#include "common/ui/script_runner.h"
+#include "common/script/runner.h"
 #include "skyledger/almanac_print_console.h"
 #include "skyledger/console.h"
 #include "skyledger/menu_window_screen.h"
@@ -35,6 +35,6 @@ extern "C" __attribute__((visibility("default"))) int kw_window_main(int argc, c
     QApplication::setQuitOnLastWindowClosed(true);
     skyledger::MenuWindow menu;
     menu.show();
-    if (auto script = kwui::ScriptPathFromArguments(app.arguments())) return kwui::RunScript(*script);
+    if (auto script = kwscript::ScriptPathFromArguments(app.arguments())) return kwscript::RunScript(*script);
     return app.exec();
 }

@@ -11,6 +11,7 @@
 
 #include "common/core/clock.h"
 #include "common/core/zone_time.h"
+#include "common/ui/clock_timer.h"
 #include "common/ui/clickable_label.h"
 #include "common/ui/controls.h"
 #include "common/ui/entry_box.h"
@@ -113,9 +114,7 @@ DeadReckoningScreen::DeadReckoningScreen() {
         });
     }
 
-    timer_ = new QTimer(this);
-    timer_->setObjectName("Timer1");
-    timer_->setInterval(1000);
+    timer_ = kwui::MakeClockTimer(this, QStringLiteral("Timer1"), 1000);
     connect(timer_, &QTimer::timeout, this, &DeadReckoningScreen::tick);
 
     connect(mode_, &kwui::OptionGroup::chosenChanged, this, &DeadReckoningScreen::showMode);

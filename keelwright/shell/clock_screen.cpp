@@ -10,6 +10,7 @@
 #include "common/core/clock.h"
 #include "common/core/errors.h"
 #include "common/core/zone_time.h"
+#include "common/ui/clock_timer.h"
 #include "common/ui/controls.h"
 #include "common/ui/entry_box.h"
 #include "common/ui/error_trap.h"
@@ -86,9 +87,7 @@ DualTimeClock::DualTimeClock(QWidget* parent) : QWidget(parent, Qt::Window) {
     inputcesec_->setText(QString::fromStdString(fields.inputcesec));
     fastSlow_ = new kwui::OptionGroup({ofast_, oslow_}, fields.fast ? 0 : 1);
 
-    timer_ = new QTimer(this);
-    timer_->setObjectName("Timer1");
-    timer_->setInterval(1000);
+    timer_ = kwui::MakeClockTimer(this, QStringLiteral("Timer1"), 1000);
     connect(timer_, &QTimer::timeout, this, &DualTimeClock::tick);
     timer_->start();
     // The displays are filled at once rather than a second after the window appears.

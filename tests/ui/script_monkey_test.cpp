@@ -21,9 +21,9 @@
 #include "common/ui/clickable_label.h"
 #include "common/ui/entry_box.h"
 #include "common/ui/feedback.h"
-#include "common/ui/script_monkey.h"
-#include "common/ui/script_parser.h"
-#include "common/ui/script_runner.h"
+#include "common/script/monkey.h"
+#include "common/script/parser.h"
+#include "common/script/runner.h"
 #include "support/qt_print.h"
 #include "support/scratch_dir.h"
 
@@ -36,7 +36,7 @@ struct Result {
 
 Result Run(const QString& path) {
     testing::internal::CaptureStdout();
-    const int status = kwui::RunScript(path);
+    const int status = kwscript::RunScript(path);
     return {status, testing::internal::GetCapturedStdout()};
 }
 
@@ -49,7 +49,7 @@ Result RunText(const QString& script) {
 }
 
 Result RunMonkey(const char* seed, const char* steps) {
-    const std::optional<QString> run = kwui::ScriptPathFromArguments({"prog", "--monkey", seed, steps});
+    const std::optional<QString> run = kwscript::ScriptPathFromArguments({"prog", "--monkey", seed, steps});
     EXPECT_TRUE(run.has_value());
     return Run(run.value_or(QString()));
 }
@@ -135,7 +135,7 @@ TEST(ForbiddenWords, WordsInAnyCaseAndTheLowestInteger) {
         {"-21474836480", {}},
         {"2147483648", {}},
     };
-    for (const auto& [text, words] : cases) EXPECT_EQ(kwui::ForbiddenWords(text), words) << text;
+    for (const auto& [text, words] : cases) EXPECT_EQ(kwscript::ForbiddenWords(text), words) << text;
 }
 
 TEST(ForbiddenWords, WhatTheUserTypedMayShowAnywhereButNoValueOfTheProgramsOwn) {
@@ -156,28 +156,28 @@ TEST(ForbiddenWords, WhatTheUserTypedMayShowAnywhereButNoValueOfTheProgramsOwn) 
         {"12.5", {}, ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(kwui::UnexplainedForbiddenWord(c.text, c.user), QString(c.unexplained)) << c.text;
+        EXPECT_EQ(kwscript::UnexplainedForbiddenWord(c.text, c.user), QString(c.unexplained)) << c.text;
     }
 }
 
 TEST(ScriptParsing, PasteWatchAndEscapedControlCharacters) {
-    const std::vector<kwui::Step> steps = kwui::ParseScript(
+    const std::vector<kwscript::Step> steps = kwscript::ParseScript(
         "paste Form9.inputvalue 3 ab \n"
         "watch texts\n"
         "type Form9.inputvalue a\\x01\\x7f\\x41\\\\x01\n");
     ASSERT_EQ(steps.size(), 3u);
-    EXPECT_EQ(steps[0].op, kwui::Op::Paste);
+    EXPECT_EQ(steps[0].op, kwscript::Op::Paste);
     EXPECT_EQ(steps[0].count, 3);
     EXPECT_EQ(steps[0].text, QString("ab "));
-    EXPECT_EQ(steps[1].op, kwui::Op::WatchTexts);
+    EXPECT_EQ(steps[1].op, kwscript::Op::WatchTexts);
     // Only control characters have a \x form; \x41 stays as written, and an escaped backslash too.
     EXPECT_EQ(steps[2].text, QString("a\x01\x7f\\x41\\x01"));
-    EXPECT_EQ(kwui::Unescape(kwui::Escape(QString("\x01\x1b\x7f\\x01\n"))), QString("\x01\x1b\x7f\\x01\n"));
-    EXPECT_EQ(kwui::Escape(QString("\x1b")), QString("\\x1b"));
+    EXPECT_EQ(kwscript::Unescape(kwscript::Escape(QString("\x01\x1b\x7f\\x01\n"))), QString("\x01\x1b\x7f\\x01\n"));
+    EXPECT_EQ(kwscript::Escape(QString("\x1b")), QString("\\x1b"));
 
     for (const char* bad : {"paste Form9.inputvalue", "paste Form9.inputvalue 0 a", "paste Form9.inputvalue x a",
                             "paste Form9.inputvalue 1000001 a", "watch", "watch everything"}) {
-        EXPECT_THROW(kwui::ParseScript(bad), kwui::ParseError) << bad;
+        EXPECT_THROW(kwscript::ParseScript(bad), kwscript::ParseError) << bad;
     }
 }
 
@@ -333,7 +333,7 @@ TEST(Monkey, OpensEveryMenuEntryButThoseLeftAloneAndItsOutputDoesTheSameAgain) {
         EXPECT_TRUE(out.contains(kind) || out.contains(QString(kind).replace("\n", "\n# "))) << kind;
     }
     // Step lines and comments only: the output is a script.
-    EXPECT_NO_THROW(kwui::ParseScript(out));
+    EXPECT_NO_THROW(kwscript::ParseScript(out));
     EXPECT_FALSE(out.contains("FAIL")) << first;
 
     // The same seed gives the same run; run as a script, it gives the same messages and beeps.

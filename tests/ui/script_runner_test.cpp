@@ -16,6 +16,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,10 +24,12 @@
 #include "common/core/clock.h"
 #include "common/core/dates.h"
 #include "common/ui/clickable_label.h"
+#include "common/ui/clock_timer.h"
+#include "common/ui/drawing_surface.h"
 #include "common/ui/entry_box.h"
 #include "common/ui/feedback.h"
-#include "common/ui/script_controls.h"
-#include "common/ui/script_runner.h"
+#include "common/script/controls.h"
+#include "common/script/runner.h"
 #include "support/qt_print.h"
 #include "support/scratch_dir.h"
 
@@ -43,7 +46,7 @@ Result RunText(const QString& script) {
     file.write(script.toUtf8());
     file.close();
     testing::internal::CaptureStdout();
-    const int status = kwui::RunScript(file.fileName());
+    const int status = kwscript::RunScript(file.fileName());
     return {status, testing::internal::GetCapturedStdout()};
 }
 
@@ -112,10 +115,10 @@ struct Fixture {
 };
 
 TEST(ScriptArguments, TheFileAfterScript) {
-    EXPECT_EQ(kwui::ScriptPathFromArguments({"keelwright", "--script", "a.script"}), QString("a.script"));
-    EXPECT_EQ(kwui::ScriptPathFromArguments({"keelwright", "--script", "-"}), QString("-"));
-    EXPECT_FALSE(kwui::ScriptPathFromArguments({"keelwright", "--script"}).has_value());
-    EXPECT_FALSE(kwui::ScriptPathFromArguments({"keelwright"}).has_value());
+    EXPECT_EQ(kwscript::ScriptPathFromArguments({"keelwright", "--script", "a.script"}), QString("a.script"));
+    EXPECT_EQ(kwscript::ScriptPathFromArguments({"keelwright", "--script", "-"}), QString("-"));
+    EXPECT_FALSE(kwscript::ScriptPathFromArguments({"keelwright", "--script"}).has_value());
+    EXPECT_FALSE(kwscript::ScriptPathFromArguments({"keelwright"}).has_value());
 }
 
 TEST(ScriptParsing, ABadLineStopsTheScriptBeforeItRuns) {
@@ -219,19 +222,55 @@ TEST(ScriptRunner, MenusByCaptionWithoutAmpersands) {
 
 TEST(ScriptRunner, TheFixedClockAdvancesWithWaitAndTimersRun) {
     Fixture f;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
+    QTimer* timer = kwui::MakeClockTimer(f.form.get(), "Timer1", 100);
+    QObject::connect(timer, &QTimer::timeout, [&] {
         f.output->setText(QString::fromStdString(kw::FormatDateTime(kw::ClockNow(), "hh:mm:ss")));
     });
-    timer.start(100);
+    timer->start();
+    // A timer of a minute, which the real time of the test never reaches: its ticks are the wait's.
+    QTimer* minutes = kwui::MakeClockTimer(f.form.get(), "Timer2", 60000);
+    int ticks = 0;
+    QObject::connect(minutes, &QTimer::timeout, [&] { ++ticks; });
+    minutes->start();
     const Result r = RunText(
         "clock 12-31-2026 23:59:59\n"
         "wait 250\n"
         "show Form9.answer\n"
         "wait 1000\n"
-        "expect Form9.answer 00:00:00\n");
+        "expect Form9.answer 00:00:00\n"
+        "wait 150000\n");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out, "Form9.answer text=\"23:59:59\" checked=- enabled=yes visible=yes\n");
+    // Under the fixed clock a wait ticks the clock timers as often as it holds their interval, at no
+    // cost in real time: two minutes in 150 s, and sixty in an hour.
+    EXPECT_EQ(ticks, 2);
+    ticks = 0;
+    const Result hour = RunText(
+        "clock 12-31-2026 23:00:00\n"
+        "wait 3600000\n"
+        "expect Form9.answer 00:00:00\n");
+    EXPECT_EQ(hour.status, 0) << hour.out;
+    EXPECT_EQ(ticks, 60);
+}
+
+TEST(ScriptRunner, AWaitWithoutAFixedClockIsRealTimeAndAStoppedClockTimerDoesNotTick) {
+    Fixture f;
+    QTimer* timer = kwui::MakeClockTimer(f.form.get(), "Timer1", 100);
+    int ticks = 0;
+    QObject::connect(timer, &QTimer::timeout, [&] {
+        if (++ticks == 3) timer->stop();
+    });
+    timer->start();
+    QElapsedTimer real;
+    real.start();
+    EXPECT_EQ(RunText("wait 600\n").status, 0);
+    EXPECT_GE(real.elapsed(), 600);
+    EXPECT_EQ(ticks, 3);
+    // Under a fixed clock too, the tick that stops the timer is its last.
+    ticks = 0;
+    timer->start();
+    EXPECT_EQ(RunText("clock 12-31-2026 23:00:00\nwait 10000\n").status, 0);
+    EXPECT_EQ(ticks, 3);
 }
 
 TEST(ScriptRunner, ClosingAFormAndEscapesInShow) {

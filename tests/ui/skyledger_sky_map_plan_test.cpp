@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "astro/datafile.h"
-#include "common/ui/script_controls.h"
+#include "common/script/controls.h"
 #include "skyledger/sight_plan.h"
 #include "skyledger/sky_map.h"
 #include "skyledger/sky_map_plan.h"
@@ -67,7 +67,7 @@ struct MapScreen {
         return screen->view()->picture().copy();
     }
     void clickMap(double x, double y) const {
-        const std::optional<QPoint> at = kwui::DrawingUnitsToPixel(screen->view(), x, y);
+        const std::optional<QPoint> at = kwscript::DrawingUnitsToPixel(screen->view(), x, y);
         ASSERT_TRUE(at.has_value());
         QTest::mouseClick(screen->view(), Qt::LeftButton, Qt::NoModifier, *at);
         Settle();

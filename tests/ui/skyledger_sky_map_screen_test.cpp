@@ -28,8 +28,8 @@
 #include <optional>
 #include <utility>
 
-#include "common/ui/script_controls.h"
-#include "common/ui/script_runner.h"
+#include "common/script/controls.h"
+#include "common/script/runner.h"
 #include "skyledger/menu_window_screen.h"
 #include "skyledger/sky_map.h"
 #include "skyledger/sky_map_screen.h"
@@ -108,7 +108,7 @@ struct Form26 {
     // A press of `button` on the map at (x, y) units, on the pixel whose area holds that position.
     void clickMap(double x, double y, Qt::MouseButton button = Qt::LeftButton) const {
         skyledger::SkyMapView* view = screen->view();
-        const std::optional<QPoint> at = kwui::DrawingUnitsToPixel(view, x, y);
+        const std::optional<QPoint> at = kwscript::DrawingUnitsToPixel(view, x, y);
         ASSERT_TRUE(at.has_value()) << x << " " << y;
         QTest::mouseClick(view, button, Qt::NoModifier, *at);
         Settle();
@@ -182,7 +182,7 @@ TEST(SkyMapScreen, ColoursAtTheStarsReadBackThroughTheClipboard) {
                      .toUtf8());
     script.close();
     testing::internal::CaptureStdout();
-    const int status = kwui::RunScript(script.fileName());
+    const int status = kwscript::RunScript(script.fileName());
     const std::string printed = testing::internal::GetCapturedStdout();
     ASSERT_EQ(status, 0) << printed;
 

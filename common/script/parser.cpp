@@ -1,11 +1,11 @@
-#include "common/ui/script_parser.h"
+#include "common/script/parser.h"
 
 #include <cmath>
 
 #include "common/core/dates.h"
 #include "common/core/errors.h"
 
-namespace kwui {
+namespace kwscript {
 namespace {
 
 // Splits off the first blank-separated word; `rest` is what follows the single blank after it.
@@ -235,4 +235,4 @@ std::vector<Step> ParseScript(const QString& text) {
     return steps;
 }
 
-}  // namespace kwui
+}  // namespace kwscript

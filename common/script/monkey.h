@@ -5,7 +5,7 @@
 // and clicks every button, option, check box, clickable label, list, drawing surface and window
 // menu it finds, in an order drawn from the seed (never the log book's drive list, and a folder
 // list only within the working folder: the rest of the file system differs from machine to
-// machine). Each step is a script line (script_runner.h), so the lines it prints
+// machine). Each step is a script line (runner.h), so the lines it prints
 // are a script that does the same again with "--script".
 //
 // Also here: the check of every visible text for the values no screen may show ("nan", "inf",
@@ -20,7 +20,7 @@
 
 class QWidget;
 
-namespace kwui {
+namespace kwscript {
 
 /// The values no screen may show that `text` holds: "nan", "inf" and "infinity" as words in any
 /// letter case (a run of letters standing alone: "NaN", "-inf", "1.#INF" all count, "Info" does
@@ -104,4 +104,4 @@ private:
     QString startFolder_;
 };
 
-}  // namespace kwui
+}  // namespace kwscript

@@ -1,4 +1,4 @@
-#include "common/ui/script_monkey.h"
+#include "common/script/monkey.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -21,11 +21,12 @@
 #include <algorithm>
 #include <functional>
 
+#include "common/script/controls.h"
+#include "common/script/parser.h"
 #include "common/ui/clickable_label.h"
-#include "common/ui/script_controls.h"
-#include "common/ui/script_parser.h"
+#include "common/ui/drawing_surface.h"
 
-namespace kwui {
+namespace kwscript {
 namespace {
 
 // Menu entries the monkey never chooses: they end the program or start another one.
@@ -372,7 +373,7 @@ QString Monkey::windowStep(QWidget* window) {
         const QString target = form + u'.' + w->objectName();
         if (IsEditable(w) && qobject_cast<QComboBox*>(w) == nullptr) {
             choices.push_back({3, QString(), target});
-        } else if (qobject_cast<ClickableLabel*>(w) != nullptr) {
+        } else if (qobject_cast<kwui::ClickableLabel*>(w) != nullptr) {
             choices.push_back({2, QStringLiteral("click ") + target, QString()});
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             if (IsLeftAlone(StripAmpersands(b->text()))) continue;
@@ -408,7 +409,7 @@ QString Monkey::windowStep(QWidget* window) {
     // A drawing surface takes clicks anywhere on it (the sky map names what lies there).
     QString why;
     if (QWidget* surface = FindDrawingSurface(form, &why); surface != nullptr && surface->isEnabled()) {
-        const QSizeF units = surface->property(kDrawingUnitsProperty).toSizeF();
+        const QSizeF units = surface->property(kwui::kDrawingUnitsProperty).toSizeF();
         const double x = static_cast<double>(pick(static_cast<std::size_t>(units.width() * 10))) / 10.0;
         const double y = static_cast<double>(pick(static_cast<std::size_t>(units.height() * 10))) / 10.0;
         choices.push_back({3, QStringLiteral("clickunits %1 %2 %3").arg(form).arg(x).arg(y), QString()});
@@ -463,4 +464,4 @@ QString Monkey::next() {
     return QStringLiteral("wait 10");
 }
 
-}  // namespace kwui
+}  // namespace kwscript

@@ -1,11 +1,11 @@
 #pragma once
-// Scenario scripts, parsed: one step a line (the commands are listed in script_runner.h).
+// Scenario scripts, parsed: one step a line (the commands are listed in runner.h).
 
 #include <QString>
 #include <QStringList>
 #include <vector>
 
-namespace kwui {
+namespace kwscript {
 
 /// The commands of a script.
 enum class Op {
@@ -49,4 +49,4 @@ std::vector<Step> ParseScript(const QString& text);
 QString Unescape(const QString& text);
 QString Escape(const QString& text);
 
-}  // namespace kwui
+}  // namespace kwscript

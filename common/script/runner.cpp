@@ -1,4 +1,4 @@
-#include "common/ui/script_runner.h"
+#include "common/script/runner.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -27,7 +27,6 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTest>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -45,13 +44,15 @@
 #include "common/core/dates.h"
 #include "common/core/errors.h"
 #include "common/core/file_replace.h"
+#include "common/script/controls.h"
+#include "common/script/monkey.h"
+#include "common/script/parser.h"
+#include "common/script/user_events.h"
+#include "common/ui/clock_timer.h"
 #include "common/ui/feedback.h"
-#include "common/ui/script_monkey.h"
-#include "common/ui/script_controls.h"
-#include "common/ui/script_parser.h"
 #include "common/ui/stale_outputs.h"
 
-namespace kwui {
+namespace kwscript {
 namespace {
 
 void Out(const QString& line) {
@@ -142,7 +143,7 @@ private:
     }
 
     void begin() {
-        SetFeedbackSink({[this](MessageIcon, const QString& title, const QString& text) {
+        kwui::SetFeedbackSink({[this](kwui::MessageIcon, const QString& title, const QString& text) {
                              Note("message " + Escape(title) + ": " + Escape(text));
                              lastMessage_ = text;
                              hasMessage_ = true;
@@ -212,7 +213,7 @@ private:
 
     void end() {
         modalGuard_.stop();
-        SetFeedbackSink({});
+        kwui::SetFeedbackSink({});
         kw::SetClockSource({});
     }
 
@@ -268,7 +269,7 @@ private:
         if (QApplication::activeWindow() == window) return;
         window->raise();
         window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window, 1000)) QApplication::setActiveWindow(window);
+        if (!WaitForWindowActive(window, 1000)) QApplication::setActiveWindow(window);
         Settle();
     }
 
@@ -297,12 +298,12 @@ private:
 
     // A click as a user gives it: the press (which moves the focus and runs the leave check of the
     // field being left), the events it causes, then the release.
-    static void MouseClick(QWidget* widget, QPoint at) {
+    static void MouseClickAsUser(QWidget* widget, QPoint at) {
         Activate(widget);
         QPointer<QWidget> target(widget);
-        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+        MousePress(widget, at);
         Settle();
-        if (!target.isNull()) QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, at);
+        if (!target.isNull()) MouseRelease(target, at);
     }
 
     // The keystrokes of text, each to the widget that has the focus at that moment, with the events
@@ -315,18 +316,18 @@ private:
             if (target == nullptr) target = fallback;
             const QPointer<QWidget> typedInto(target);
             if (c == u'\n' || c == u'\r') {
-                QTest::keyClick(target, Qt::Key_Return);
+                KeyClick(target, Qt::Key_Return);
                 if (IsEditor(typedInto)) RecordUserText(typedInto);
             } else if (c == u'\b') {
-                QTest::keyClick(target, Qt::Key_Backspace);
+                KeyClick(target, Qt::Key_Backspace);
                 RecordUserText(typedInto);
             } else if (c == u'\t') {
-                QTest::keyClick(target, Qt::Key_Tab);
+                KeyClick(target, Qt::Key_Tab);
                 if (IsEditor(typedInto)) RecordUserText(typedInto);
             } else if (c == u'\x1b') {
-                QTest::keyClick(target, Qt::Key_Escape);
+                KeyClick(target, Qt::Key_Escape);
             } else if (c == u'\x7f') {
-                QTest::keyClick(target, Qt::Key_Delete);
+                KeyClick(target, Qt::Key_Delete);
                 RecordUserText(typedInto);
             } else {
                 QString typed(c);
@@ -342,7 +343,7 @@ private:
                 } else if (u >= 0x20 && u < 0x7f) {
                     key = static_cast<Qt::Key>(u);
                 }
-                QTest::sendKeyEvent(QTest::Click, target, key, typed, modifiers);
+                KeyClick(target, key, typed, modifiers);
                 RecordUserText(typedInto);
             }
             Settle();
@@ -366,7 +367,7 @@ private:
         const QMetaObject::Connection watch =
             QObject::connect(path.back(), &QAction::triggered, [&triggered] { triggered = true; });
         Activate(bar);
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(path.front()).center());
+        MouseClick(bar, bar->actionGeometry(path.front()).center());
         Settle();
         for (qsizetype i = 1; i < path.size() && !triggered; ++i) {
             if (path[i - 1].isNull() || path[i].isNull()) break;
@@ -375,14 +376,14 @@ private:
             QPointer<QMenu> sub = path[i]->menu();
             const bool isSubmenu = !sub.isNull();
             const QPoint at = menu->actionGeometry(path[i]).center();
-            QTest::mouseMove(menu, at);
-            if (!menu.isNull()) QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
+            MouseMove(menu, at);
+            if (!menu.isNull()) MouseClick(menu, at);
             Settle();
             // A submenu opens after a short delay.
             if (isSubmenu) {
                 QElapsedTimer opening;
                 opening.start();
-                while (!sub.isNull() && !sub->isVisible() && opening.elapsed() < 1000) QTest::qWait(10);
+                while (!sub.isNull() && !sub->isVisible() && opening.elapsed() < 1000) WaitRealTime(10);
             }
         }
         QObject::disconnect(watch);  // harmless when the entry is gone already
@@ -409,277 +410,326 @@ private:
         return true;
     }
 
+    // One step: the method of its command.
     void execute(const Step& step) {
-        switch (step.op) {
-            case Op::Menu: {
-                QMenuBar* bar = nullptr;
-                QList<QAction*> path;
-                QAction* action = findMenuAction(step, &bar, &path);
-                if (action == nullptr) return;
-                if (action->menu() != nullptr) {
-                    failStep(QStringLiteral("a menu, not an entry"));
-                    return;
-                }
-                if (!reachable(step)) {
-                    failStep(QStringLiteral("the entry is not enabled"));
-                    return;
-                }
-                if (!ClickMenu(bar, path)) failStep(QStringLiteral("the click on the entry did not choose it"));
-                return;
-            }
-            case Op::Focus: {
-                if (QWidget* c = findControl(step, true)) GiveFocus(c);
-                return;
-            }
-            case Op::Type: {
-                QWidget* c = findControl(step, true);
-                if (c == nullptr) return;
-                if (!c->hasFocus()) {
-                    MouseClick(c, ClickPoint(c));
-                    Settle();
-                }
-                QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : c;
-                QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-                Settle();
-                Keystrokes(c, step.text);
-                return;
-            }
-            case Op::Paste: {
-                QWidget* c = findControl(step, true);
-                if (c == nullptr) return;
-                if (!c->hasFocus()) {
-                    MouseClick(c, ClickPoint(c));
-                    Settle();
-                }
-                QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : c;
-                QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-                Settle();
-                const QString text = step.text.repeated(step.count);
-                QGuiApplication::clipboard()->setText(text);
-                Settle();
-                target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : c;
-                QPointer<QWidget> pasted(target);
-                QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-                RecordUserText(pasted);
-                return;
-            }
-            case Op::WatchTexts: {
-                watching_ = true;
-                return;
-            }
-            case Op::Answer: {
-                answers_ << step.text;
-                return;
-            }
-            case Op::Keys: {
-                QWidget* c = findControl(step, true);
-                if (c == nullptr) return;
-                const bool entering = !c->hasFocus();
-                GiveFocus(c);
-                // A box that keeps its text selects it on entry; these keys go to the caret at its end.
-                if (auto* box = qobject_cast<QLineEdit*>(c); box != nullptr && entering) box->end(false);
-                Keystrokes(c, step.text);
-                return;
-            }
-            case Op::Click: {
-                QWidget* c = findControl(step, true);
-                if (c == nullptr) return;
-                MouseClick(c, ClickPoint(c));
-                return;
-            }
-            case Op::ClickAt: {
-                QWidget* form = FindForm(step.form);
-                if (form == nullptr || !form->isVisible()) {
-                    failStep(step.form + " is not open");
-                    return;
-                }
-                const QPoint at(step.x, step.y);
-                QWidget* under = form->childAt(at);
-                if (under == nullptr) under = form;
-                MouseClick(under, under->mapFrom(form, at));
-                return;
-            }
-            case Op::ClickUnits: {
-                QString why;
-                QWidget* surface = FindDrawingSurface(step.form, &why);
-                if (surface == nullptr) {
-                    failStep(why);
-                    return;
-                }
-                const std::optional<QPoint> at = DrawingUnitsToPixel(surface, step.unitsX, step.unitsY);
-                if (!at) {
-                    failStep(QStringLiteral("(%1, %2) lies outside the drawing surface")
-                                 .arg(step.unitsX)
-                                 .arg(step.unitsY));
-                    return;
-                }
-                // Whatever lies there takes the click, as it would take a user's.
-                QWidget* under = surface->childAt(*at);
-                if (under == nullptr) under = surface;
-                MouseClick(under, under->mapFrom(surface, *at));
-                return;
-            }
-            case Op::Select: {
-                QWidget* c = findControl(step, true);
-                if (c != nullptr) select(c, step.text);
-                return;
-            }
-            case Op::Close: {
-                QWidget* form = FindForm(step.form);
-                if (form == nullptr) {
-                    failStep(step.form + " is not open");
-                    return;
-                }
-                form->close();
-                return;
-            }
-            case Op::ShowControl: {
-                // A form's menu entries are controls by their names too (Form15.CutItem).
-                if (QWidget* form = FindForm(step.form); form != nullptr && form->findChild<QWidget*>(step.control) == nullptr) {
-                    if (auto* a = form->findChild<QAction*>(step.control)) {
-                        Out(QStringLiteral("%1.%2 text=\"%3\" checked=%4 enabled=%5 visible=%6")
-                                .arg(step.form, step.control, Escape(StripAmpersands(a->text())),
-                                     a->isCheckable() ? YesNo(a->isChecked()) : QStringLiteral("-"),
-                                     YesNo(a->isEnabled()), YesNo(a->isVisible())));
-                        return;
-                    }
-                }
-                QWidget* c = findControl(step, false);
-                if (c == nullptr) return;
-                QWidget* form = FindForm(step.form);
-                // An output left from before a failed command says so.
-                Out(QStringLiteral("%1.%2 text=\"%3\" checked=%4 enabled=%5 visible=%6%7")
-                        .arg(step.form, step.control, Escape(TextOf(c)), CheckedOf(c), YesNo(c->isEnabled()),
-                             YesNo(form->isVisible() && c->isVisibleTo(form)),
-                             IsStale(c) ? QStringLiteral(" dimmed=yes") : QString()));
-                return;
-            }
-            case Op::ShowForm: {
-                QWidget* form = FindForm(step.form);
-                Out(QStringLiteral("%1 open=%2 visible=%3")
-                        .arg(step.form, YesNo(form != nullptr), YesNo(form != nullptr && form->isVisible())));
-                return;
-            }
-            case Op::ShowMenu: {
-                QAction* a = findMenuAction(step);
-                if (a == nullptr) return;
-                Out(QStringLiteral("menu %1 checked=%2 enabled=%3")
-                        .arg(step.captions.join(QStringLiteral(" > ")), YesNo(a->isChecked()), YesNo(a->isEnabled())));
-                return;
-            }
-            case Op::ExpectControl: {
-                QWidget* c = findControl(step, false);
-                if (c == nullptr) return;
-                const QString got = TextOf(c);
-                if (got != step.text) {
-                    failStep("got \"" + Escape(got) + "\", expected \"" + Escape(step.text) + "\"");
-                }
-                beeped_ = false;
-                return;
-            }
-            case Op::ExpectMessage: {
-                if (!hasMessage_) {
-                    failStep("no message came, expected \"" + Escape(step.text) + "\"");
-                } else if (lastMessage_ != step.text && !lastMessage_.startsWith(step.text + u'\n')) {
-                    failStep("got \"" + Escape(lastMessage_) + "\", expected \"" + Escape(step.text) + "\"");
-                }
-                hasMessage_ = false;
-                beeped_ = false;
-                return;
-            }
-            case Op::ExpectBeep: {
-                if (!beeped_) failStep(QStringLiteral("no beep came"));
-                beeped_ = false;
-                return;
-            }
-            case Op::Clock: {
-                fixed_ = std::make_shared<FixedClock>();
-                fixed_->base = step.serial;
-                auto clock = fixed_;
-                kw::SetClockSource([clock] { return clock->now(); });
-                return;
-            }
-            case Op::SaveClipboard: {
-                const QImage image = QGuiApplication::clipboard()->image();
-                if (image.isNull()) {
-                    failStep(QStringLiteral("the clipboard holds no picture"));
-                    return;
-                }
-                QByteArray png;
-                QBuffer buffer(&png);
-                buffer.open(QIODevice::WriteOnly);
-                if (!image.save(&buffer, "PNG")) {
-                    failStep(QStringLiteral("the picture could not be encoded as PNG"));
-                    return;
-                }
-                try {
-                    kw::ReplaceFileContent(step.text.toStdString(),
-                                           std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
-                } catch (const kw::FileWriteError& e) {
-                    failStep(QStringLiteral("cannot write ") + step.text + ": " + QString::fromStdString(e.what()));
-                }
-                return;
-            }
-            case Op::Wait: {
-                // The fixed clock moves on by the whole wait at once, so every timer tick during the
-                // wait sees its end time and what the displays show afterwards is the same on every
-                // run (wait a little longer than a timer's interval to be sure of its tick).
-                if (fixed_) fixed_->base += step.ms / 86400000.0;
-                QElapsedTimer elapsed;
-                elapsed.start();
-                while (elapsed.elapsed() < step.ms) {
-                    QTest::qWait(static_cast<int>(std::min<qint64>(20, step.ms - elapsed.elapsed())));
-                }
-                return;
-            }
+        using Command = void (Runner::*)(const Step&);
+        static const std::map<Op, Command> kCommands = {
+            {Op::Menu, &Runner::menu},
+            {Op::Focus, &Runner::focus},
+            {Op::Type, &Runner::type},
+            {Op::Paste, &Runner::paste},
+            {Op::WatchTexts, &Runner::watchTexts},
+            {Op::Answer, &Runner::answer},
+            {Op::Keys, &Runner::keys},
+            {Op::Click, &Runner::click},
+            {Op::ClickAt, &Runner::clickAt},
+            {Op::ClickUnits, &Runner::clickUnits},
+            {Op::Select, &Runner::select},
+            {Op::Close, &Runner::close},
+            {Op::ShowControl, &Runner::showControl},
+            {Op::ShowForm, &Runner::showForm},
+            {Op::ShowMenu, &Runner::showMenu},
+            {Op::ExpectControl, &Runner::expectControl},
+            {Op::ExpectMessage, &Runner::expectMessage},
+            {Op::ExpectBeep, &Runner::expectBeep},
+            {Op::Clock, &Runner::clock},
+            {Op::SaveClipboard, &Runner::saveClipboard},
+            {Op::Wait, &Runner::wait},
+        };
+        (this->*kCommands.at(step.op))(step);
+    }
+
+    void menu(const Step& step) {
+        QMenuBar* bar = nullptr;
+        QList<QAction*> path;
+        QAction* action = findMenuAction(step, &bar, &path);
+        if (action == nullptr) return;
+        if (action->menu() != nullptr) {
+            failStep(QStringLiteral("a menu, not an entry"));
+            return;
+        }
+        if (!reachable(step)) {
+            failStep(QStringLiteral("the entry is not enabled"));
+            return;
+        }
+        if (!ClickMenu(bar, path)) failStep(QStringLiteral("the click on the entry did not choose it"));
+    }
+
+    void focus(const Step& step) {
+        if (QWidget* c = findControl(step, true)) GiveFocus(c);
+    }
+
+    // Entered as a click would enter it, and what is left in it selected (Ctrl+A): the widget that
+    // has the focus then.
+    static QWidget* EnterAndSelectAll(QWidget* c) {
+        if (!c->hasFocus()) {
+            MouseClickAsUser(c, ClickPoint(c));
+            Settle();
+        }
+        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : c;
+        KeyClick(target, Qt::Key_A, Qt::ControlModifier);
+        Settle();
+        return target;
+    }
+
+    void type(const Step& step) {
+        QWidget* c = findControl(step, true);
+        if (c == nullptr) return;
+        EnterAndSelectAll(c);
+        Keystrokes(c, step.text);
+    }
+
+    void paste(const Step& step) {
+        QWidget* c = findControl(step, true);
+        if (c == nullptr) return;
+        EnterAndSelectAll(c);
+        QGuiApplication::clipboard()->setText(step.text.repeated(step.count));
+        Settle();
+        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : c;
+        QPointer<QWidget> pasted(target);
+        KeyClick(target, Qt::Key_V, Qt::ControlModifier);
+        RecordUserText(pasted);
+    }
+
+    void watchTexts(const Step&) { watching_ = true; }
+
+    void answer(const Step& step) { answers_ << step.text; }
+
+    void keys(const Step& step) {
+        QWidget* c = findControl(step, true);
+        if (c == nullptr) return;
+        const bool entering = !c->hasFocus();
+        GiveFocus(c);
+        // A box that keeps its text selects it on entry; these keys go to the caret at its end.
+        if (auto* box = qobject_cast<QLineEdit*>(c); box != nullptr && entering) box->end(false);
+        Keystrokes(c, step.text);
+    }
+
+    void click(const Step& step) {
+        if (QWidget* c = findControl(step, true)) MouseClickAsUser(c, ClickPoint(c));
+    }
+
+    void clickAt(const Step& step) {
+        QWidget* form = FindForm(step.form);
+        if (form == nullptr || !form->isVisible()) {
+            failStep(step.form + " is not open");
+            return;
+        }
+        const QPoint at(step.x, step.y);
+        QWidget* under = form->childAt(at);
+        if (under == nullptr) under = form;
+        MouseClickAsUser(under, under->mapFrom(form, at));
+    }
+
+    void clickUnits(const Step& step) {
+        QString why;
+        QWidget* surface = FindDrawingSurface(step.form, &why);
+        if (surface == nullptr) {
+            failStep(why);
+            return;
+        }
+        const std::optional<QPoint> at = DrawingUnitsToPixel(surface, step.unitsX, step.unitsY);
+        if (!at) {
+            failStep(QStringLiteral("(%1, %2) lies outside the drawing surface").arg(step.unitsX).arg(step.unitsY));
+            return;
+        }
+        // Whatever lies there takes the click, as it would take a user's.
+        QWidget* under = surface->childAt(*at);
+        if (under == nullptr) under = surface;
+        MouseClickAsUser(under, under->mapFrom(surface, *at));
+    }
+
+    void select(const Step& step) {
+        QWidget* c = findControl(step, true);
+        if (c == nullptr) return;
+        bool isIndex = false;
+        const int index = step.text.toInt(&isIndex);
+        if (auto* list = qobject_cast<QListWidget*>(c)) {
+            selectInList(list, step.text, isIndex ? index : -1);
+        } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
+            selectInDropDown(combo, step.text, isIndex ? index : -1);
+        } else {
+            failStep(QStringLiteral("not a list or drop-down"));
         }
     }
 
-    void select(QWidget* c, const QString& item) {
-        bool isIndex = false;
-        const int index = item.toInt(&isIndex);
-        if (auto* list = qobject_cast<QListWidget*>(c)) {
-            int row = -1;
-            for (int i = 0; i < list->count(); ++i) {
-                if (list->item(i)->text() == item) {
-                    row = i;
-                    break;
-                }
+    // The entry of that text, else of that index (-1: none), clicked.
+    void selectInList(QListWidget* list, const QString& item, int index) {
+        int row = -1;
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->text() == item) {
+                row = i;
+                break;
             }
-            if (row < 0 && isIndex && index >= 0 && index < list->count()) row = index;
-            if (row < 0) {
-                failStep("no entry \"" + Escape(item) + "\"");
-                return;
-            }
-            QListWidgetItem* entry = list->item(row);
-            list->scrollToItem(entry);
-            Settle();
-            MouseClick(list->viewport(), list->visualItemRect(entry).center());
+        }
+        if (row < 0 && index >= 0 && index < list->count()) row = index;
+        if (row < 0) {
+            failStep("no entry \"" + Escape(item) + "\"");
             return;
         }
-        if (auto* combo = qobject_cast<QComboBox*>(c)) {
-            int row = combo->findText(item, Qt::MatchExactly);
-            if (row < 0 && isIndex && index >= 0 && index < combo->count()) row = index;
-            if (row < 0) {
-                failStep("no entry \"" + Escape(item) + "\"");
-                return;
-            }
-            // Opened with the keyboard, its list walked to the entry and taken with Enter: one
-            // choice, as a user makes it, without a change for each entry passed over.
-            GiveFocus(combo);
-            QTest::keyClick(combo, Qt::Key_F4);
-            Settle();
-            QAbstractItemView* view = combo->view();
-            if (view == nullptr || !view->isVisible()) {
-                failStep(QStringLiteral("the drop-down does not open"));
-                return;
-            }
-            QTest::keyClick(view, Qt::Key_Home);
-            for (int i = 0; i < row; ++i) QTest::keyClick(view, Qt::Key_Down);
-            QTest::keyClick(view, Qt::Key_Return);
+        QListWidgetItem* entry = list->item(row);
+        list->scrollToItem(entry);
+        Settle();
+        MouseClickAsUser(list->viewport(), list->visualItemRect(entry).center());
+    }
+
+    // Opened with the keyboard, its list walked to the entry and taken with Enter: one choice, as a
+    // user makes it, without a change for each entry passed over.
+    void selectInDropDown(QComboBox* combo, const QString& item, int index) {
+        int row = combo->findText(item, Qt::MatchExactly);
+        if (row < 0 && index >= 0 && index < combo->count()) row = index;
+        if (row < 0) {
+            failStep("no entry \"" + Escape(item) + "\"");
             return;
         }
-        failStep(QStringLiteral("not a list or drop-down"));
+        GiveFocus(combo);
+        KeyClick(combo, Qt::Key_F4);
+        Settle();
+        QAbstractItemView* view = combo->view();
+        if (view == nullptr || !view->isVisible()) {
+            failStep(QStringLiteral("the drop-down does not open"));
+            return;
+        }
+        KeyClick(view, Qt::Key_Home);
+        for (int i = 0; i < row; ++i) KeyClick(view, Qt::Key_Down);
+        KeyClick(view, Qt::Key_Return);
+    }
+
+    void close(const Step& step) {
+        QWidget* form = FindForm(step.form);
+        if (form == nullptr) {
+            failStep(step.form + " is not open");
+            return;
+        }
+        form->close();
+    }
+
+    void showControl(const Step& step) {
+        // A form's menu entries are controls by their names too (Form15.CutItem).
+        if (QWidget* form = FindForm(step.form);
+            form != nullptr && form->findChild<QWidget*>(step.control) == nullptr) {
+            if (auto* a = form->findChild<QAction*>(step.control)) {
+                Out(QStringLiteral("%1.%2 text=\"%3\" checked=%4 enabled=%5 visible=%6")
+                        .arg(step.form, step.control, Escape(StripAmpersands(a->text())),
+                             a->isCheckable() ? YesNo(a->isChecked()) : QStringLiteral("-"), YesNo(a->isEnabled()),
+                             YesNo(a->isVisible())));
+                return;
+            }
+        }
+        QWidget* c = findControl(step, false);
+        if (c == nullptr) return;
+        QWidget* form = FindForm(step.form);
+        // An output left from before a failed command says so.
+        Out(QStringLiteral("%1.%2 text=\"%3\" checked=%4 enabled=%5 visible=%6%7")
+                .arg(step.form, step.control, Escape(TextOf(c)), CheckedOf(c), YesNo(c->isEnabled()),
+                     YesNo(form->isVisible() && c->isVisibleTo(form)),
+                     kwui::IsStale(c) ? QStringLiteral(" dimmed=yes") : QString()));
+    }
+
+    void showForm(const Step& step) {
+        QWidget* form = FindForm(step.form);
+        Out(QStringLiteral("%1 open=%2 visible=%3")
+                .arg(step.form, YesNo(form != nullptr), YesNo(form != nullptr && form->isVisible())));
+    }
+
+    void showMenu(const Step& step) {
+        QAction* a = findMenuAction(step);
+        if (a == nullptr) return;
+        Out(QStringLiteral("menu %1 checked=%2 enabled=%3")
+                .arg(step.captions.join(QStringLiteral(" > ")), YesNo(a->isChecked()), YesNo(a->isEnabled())));
+    }
+
+    void expectControl(const Step& step) {
+        QWidget* c = findControl(step, false);
+        if (c == nullptr) return;
+        const QString got = TextOf(c);
+        if (got != step.text) failStep("got \"" + Escape(got) + "\", expected \"" + Escape(step.text) + "\"");
+        beeped_ = false;
+    }
+
+    void expectMessage(const Step& step) {
+        if (!hasMessage_) {
+            failStep("no message came, expected \"" + Escape(step.text) + "\"");
+        } else if (lastMessage_ != step.text && !lastMessage_.startsWith(step.text + u'\n')) {
+            failStep("got \"" + Escape(lastMessage_) + "\", expected \"" + Escape(step.text) + "\"");
+        }
+        hasMessage_ = false;
+        beeped_ = false;
+    }
+
+    void expectBeep(const Step&) {
+        if (!beeped_) failStep(QStringLiteral("no beep came"));
+        beeped_ = false;
+    }
+
+    void clock(const Step& step) {
+        fixed_ = std::make_shared<FixedClock>();
+        fixed_->base = step.serial;
+        auto clock = fixed_;
+        kw::SetClockSource([clock] { return clock->now(); });
+    }
+
+    void saveClipboard(const Step& step) {
+        const QImage image = QGuiApplication::clipboard()->image();
+        if (image.isNull()) {
+            failStep(QStringLiteral("the clipboard holds no picture"));
+            return;
+        }
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG")) {
+            failStep(QStringLiteral("the picture could not be encoded as PNG"));
+            return;
+        }
+        try {
+            kw::ReplaceFileContent(step.text.toStdString(),
+                                   std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+        } catch (const kw::FileWriteError& e) {
+            failStep(QStringLiteral("cannot write ") + step.text + ": " + QString::fromStdString(e.what()));
+        }
+    }
+
+    // Under the fixed clock the clock moves on by the whole wait at once, so every tick during the
+    // wait sees its end time and what the displays show afterwards is the same on every run; the
+    // timers that follow the clock tick as often as the wait holds their interval, without the real
+    // time passing. Without a fixed clock the wait is real time.
+    void wait(const Step& step) {
+        if (!fixed_) {
+            WaitRealTime(step.ms);
+            return;
+        }
+        fixed_->base += step.ms / 86400000.0;
+        TickClockTimers(step.ms);
+    }
+
+    // The ticks that `ms` of time holds, of every clock timer that runs, in the order they fall due
+    // (a timer the first time its interval has passed); each timer starts its interval afresh after.
+    static void TickClockTimers(int ms) {
+        struct Running {
+            QPointer<QTimer> timer;
+            qint64 due;
+        };
+        std::vector<Running> running;
+        for (QTimer* t : kwui::ClockTimers()) {
+            if (t->isActive() && t->interval() > 0) running.push_back({t, t->interval()});
+        }
+        for (;;) {
+            Running* next = nullptr;
+            for (Running& r : running) {
+                if (r.timer.isNull() || !r.timer->isActive()) continue;
+                if (next == nullptr || r.due < next->due) next = &r;
+            }
+            if (next == nullptr || next->due > ms) break;
+            next->due += std::max(1, next->timer->interval());
+            QTimerEvent tick(next->timer->timerId());
+            QCoreApplication::sendEvent(next->timer, &tick);
+            Settle();
+        }
+        for (const Running& r : running) {
+            if (!r.timer.isNull() && r.timer->isActive()) r.timer->start();
+        }
+        Settle();
     }
 
     // The fixed clock of "clock".
@@ -764,4 +814,4 @@ int RunScript(const QString& path) {
     return runner.run();
 }
 
-}  // namespace kwui
+}  // namespace kwscript

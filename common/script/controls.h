@@ -12,20 +12,17 @@ class QAction;
 class QMenuBar;
 class QWidget;
 
-namespace kwui {
+namespace kwscript {
+
+// A drawing surface declares its units by kwui::kDrawingUnitsProperty (common/ui/drawing_surface.h).
 
 /// The top-level window named `name`: the visible one, else a hidden one of that name; nullptr when
 /// there is none.
 QWidget* FindForm(const QString& name);
 
-/// The dynamic property by which a widget declares itself a drawing surface with units of its own:
-/// a QSizeF, the width and height of the widget's whole area in drawing units, origin at its top-left
-/// corner, x to the right and y down (a map of 180 by 180 units). "clickunits" clicks such a surface.
-inline constexpr char kDrawingUnitsProperty[] = "drawingUnits";
-
 /// The drawing surface of the window `form`: the form itself or its first visible child that carries
-/// kDrawingUnitsProperty with a positive width and height. On failure nullptr, and `why` says what is
-/// missing.
+/// kwui::kDrawingUnitsProperty with a positive width and height. On failure nullptr, and `why` says
+/// what is missing.
 QWidget* FindDrawingSurface(const QString& form, QString* why);
 
 /// The pixel of `surface` (in its own coordinates) whose area holds the position (x, y) in its
@@ -57,4 +54,4 @@ QString CheckedOf(QWidget* control);
 
 QString YesNo(bool value);
 
-}  // namespace kwui
+}  // namespace kwscript

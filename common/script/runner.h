@@ -5,8 +5,8 @@
 //
 // One command a line; a line starting with "#" is a comment. In TEXT, \n, \r, \t, \b and \\ stand
 // for line feed (typed as Return), carriage return, tab, Backspace and backslash; "show" prints texts
-// with the same escapes. The parsing is in script_parser.h, the finding of forms, controls and menu
-// entries in script_controls.h.
+// with the same escapes. The parsing is in parser.h, the finding of forms, controls and menu
+// entries in controls.h.
 //   menu [FORM:] CAPTION > CAPTION ...     choose a menu entry (captions without the ampersands)
 //   focus FORM.CONTROL
 //   type FORM.CONTROL TEXT                 focus as a click would, select what is left, type TEXT
@@ -18,7 +18,7 @@
 //   clickunits FORM X Y                    mouse click on FORM's drawing surface at X, Y in the
 //                                          surface's own units (decimals allowed): the surface is
 //                                          the widget carrying the property kDrawingUnitsProperty
-//                                          (script_controls.h), the pixel the one whose area holds
+//                                          (controls.h), the pixel the one whose area holds
 //                                          the position; what lies there (a label) takes the click
 //   select FORM.CONTROL ITEM               pick a list or drop-down entry by 0-based index or text
 //   close FORM                             the window's close box
@@ -28,8 +28,11 @@
 //                                          (a message's TEXT may be its first line, without the
 //                                          detail line that follows it)
 //   clock MM-DD-YYYY HH:MM:SS              fix the computer clock (kw::ClockNow) at that instant
-//   wait MS                                run timers and events for MS ms; the fixed clock moves on
-//                                          by MS at the start, so every tick sees the end time
+//   wait MS                                MS ms pass. Under a fixed clock the clock moves on by MS
+//                                          at once and the screens' clock timers (clock_timer.h in
+//                                          common/ui) tick as often as MS holds their interval, each
+//                                          seeing the end time, at no cost in real time; without
+//                                          one, the events and timers run for MS ms of real time
 //   saveclipboard FILE                     write the clipboard's picture to FILE (relative to the
 //                                          working folder) as PNG; no picture there is a failed step
 //   paste FORM.CONTROL COUNT TEXT          focus as a click would, select what is left, put COUNT
@@ -44,7 +47,7 @@
 //                                          every window and every message is checked for "nan",
 //                                          "inf" (as words, in any letter case) and "-2147483648";
 //                                          each such text is a failed step (a box the user can edit
-//                                          may hold what was typed into it: script_monkey.h)
+//                                          may hold what was typed into it: monkey.h)
 // Message boxes, questions, file dialogs and beeps are printed ("message TITLE: TEXT", "question
 // TITLE: TEXT [ANSWER|ANSWER] -> ANSWER", "file dialog TITLE: SUGGESTED -> CHOSEN", "beep") instead
 // of shown; a box or
@@ -54,7 +57,7 @@
 // disabled) prints "FAIL line N: ..." and counts as a failed expect.
 //
 // A program started with "--monkey SEED STEPS" writes a script of STEPS steps as it runs it
-// (script_monkey.h): each step is printed as its line before it is done, everything else as a
+// (monkey.h): each step is printed as its line before it is done, everything else as a
 // comment ("# message ...", "# beep"), so its output run with "--script" does the same again. It
 // stops at the first forbidden text ("# FAIL step N: ...") and exits with 1; a clean run exits with 0.
 
@@ -62,7 +65,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace kwui {
+namespace kwscript {
 
 /// The most steps of one monkey run.
 inline constexpr int kMaxMonkeySteps = 10000000;
@@ -79,4 +82,4 @@ std::optional<QString> ScriptPathFromArguments(const QStringList& args);
 /// standard error and nothing is run).
 int RunScript(const QString& path);
 
-}  // namespace kwui
+}  // namespace kwscript

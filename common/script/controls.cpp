@@ -1,4 +1,4 @@
-#include "common/ui/script_controls.h"
+#include "common/script/controls.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -18,11 +18,13 @@
 #include <QWidget>
 #include <cmath>
 
-namespace kwui {
+#include "common/ui/drawing_surface.h"
+
+namespace kwscript {
 namespace {
 
 QSizeF DrawingUnitsOf(const QWidget* w) {
-    const QVariant units = w->property(kDrawingUnitsProperty);
+    const QVariant units = w->property(kwui::kDrawingUnitsProperty);
     if (!units.isValid() || !units.canConvert<QSizeF>()) return {};
     const QSizeF size = units.toSizeF();
     if (!(size.width() > 0) || !(size.height() > 0)) return {};
@@ -180,4 +182,4 @@ QString CheckedOf(QWidget* w) {
 
 QString YesNo(bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); }
 
-}  // namespace kwui
+}  // namespace kwscript
