@@ -21,12 +21,11 @@
 #include "common/ui/feedback.h"
 #include "common/ui/form_grid.h"
 #include "common/ui/look.h"
+#include "common/ui/texts.h"
 #include "skyledger/print_device_qt.h"
 
 namespace skyledger {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A row of controls side by side, on the window's own background.
 QWidget* Row(QWidget* screen, std::initializer_list<QWidget*> controls, bool vertical = false) {
@@ -83,7 +82,7 @@ AlmanacPrintScreen::AlmanacPrintScreen() {
     const std::string fixedPitch = FixedPitchFontFamily();
     int chosen = 0;
     for (std::size_t i = 0; i < fonts.size(); ++i) {
-        fontlist_->addItem(Q(fonts[i]));
+        fontlist_->addItem(kwui::Q(fonts[i]));
         if (fonts[i] == fixedPitch) chosen = static_cast<int>(i);
     }
     if (fontlist_->count() > 0) fontlist_->setCurrentRow(chosen);
@@ -158,7 +157,7 @@ void AlmanacPrintScreen::print() {
     try {
         if (printer.empty()) {
             // Named after the run, in the current folder, unless the navigator chooses another.
-            pdfPath = kwui::AskSaveFileName(this, QStringLiteral("Save the Almanac as PDF"), Q(PdfPathFor(c)),
+            pdfPath = kwui::AskSaveFileName(this, QStringLiteral("Save the Almanac as PDF"), kwui::Q(PdfPathFor(c)),
                                             QStringLiteral("PDF documents (*.pdf)"), QStringLiteral("pdf"))
                           .toStdString();
             if (pdfPath.empty()) return;  // cancelled: nothing is printed or saved
@@ -167,7 +166,7 @@ void AlmanacPrintScreen::print() {
             device = OpenDefaultPrinter();
         }
     } catch (const PrintDeviceError& e) {
-        kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), Q(e.what()));
+        kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), kwui::Q(e.what()));
         return;
     }
 
@@ -192,11 +191,11 @@ void AlmanacPrintScreen::print() {
         device.reset();
     }
 
-    const QString warning = Q(FailedValuesWarning(result));
+    const QString warning = kwui::Q(FailedValuesWarning(result));
     switch (result.ending) {
         case AlmanacPrintResult::Ending::Printed: {
-            const QString where = printer.empty() ? QStringLiteral("The almanac was saved as ") + Q(pdfPath) + "."
-                                                  : QStringLiteral("The almanac went to the printer ") + Q(printer) + ".";
+            const QString where = printer.empty() ? QStringLiteral("The almanac was saved as ") + kwui::Q(pdfPath) + "."
+                                                  : QStringLiteral("The almanac went to the printer ") + kwui::Q(printer) + ".";
             if (!warning.isEmpty()) {
                 kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), where + "\n" + warning);
             } else if (printer.empty()) {
@@ -205,12 +204,12 @@ void AlmanacPrintScreen::print() {
             break;
         }
         case AlmanacPrintResult::Ending::Refused:
-            kwui::ShowMessage(this, kwui::MessageIcon::None, QString(), Q(result.message));
+            kwui::ShowMessage(this, kwui::MessageIcon::None, QString(), kwui::Q(result.message));
             break;
         case AlmanacPrintResult::Ending::Cancelled:
             break;  // the navigator's own choice: nothing was printed or saved
         case AlmanacPrintResult::Ending::DeviceFailed:
-            kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), Q(result.message));
+            kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), kwui::Q(result.message));
             break;
     }
 }

@@ -21,12 +21,11 @@
 #include "common/ui/feedback.h"
 #include "common/ui/form_grid.h"
 #include "common/ui/option_group.h"
+#include "common/ui/texts.h"
 #include "skyledger/print_device_qt.h"
 
 namespace skyledger {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QWidget* Row(QWidget* screen, std::initializer_list<QWidget*> controls) {
     auto* row = new QWidget(screen);
@@ -109,7 +108,7 @@ void DailyPagesScreen::print() {
         const bool precise = source_->chosen() == 1;
         choices = ReadDailyPagesEntry(texts(), precise ? astro::Ephemeris::Precise : astro::Ephemeris::Compact);
     } catch (const kw::ComputationError& e) {
-        kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), Q(e.what()));
+        kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), kwui::Q(e.what()));
         return;
     }
     choices.increments = checkincrements_->isChecked();
@@ -128,7 +127,7 @@ void DailyPagesScreen::print() {
             device = OpenDefaultPrinter();
         }
     } catch (const PrintDeviceError& e) {
-        kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), Q(e.what()));
+        kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), kwui::Q(e.what()));
         return;
     }
 
@@ -153,12 +152,12 @@ void DailyPagesScreen::print() {
         device.reset();
     }
 
-    const QString warning = Q(DailyPagesWarning(result));
+    const QString warning = kwui::Q(DailyPagesWarning(result));
     switch (result.ending) {
         case DailyPagesResult::Ending::Printed: {
             const QString where = printer.empty()
-                                      ? QStringLiteral("The daily pages were saved as ") + Q(pdfPath) + "."
-                                      : QStringLiteral("The daily pages went to the printer ") + Q(printer) + ".";
+                                      ? QStringLiteral("The daily pages were saved as ") + kwui::Q(pdfPath) + "."
+                                      : QStringLiteral("The daily pages went to the printer ") + kwui::Q(printer) + ".";
             if (!warning.isEmpty()) {
                 kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), where + "\n" + warning);
             } else if (printer.empty()) {
@@ -169,7 +168,7 @@ void DailyPagesScreen::print() {
         case DailyPagesResult::Ending::Cancelled:
             break;  // the navigator's own choice: nothing was printed or saved
         case DailyPagesResult::Ending::DeviceFailed:
-            kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), Q(result.message));
+            kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), kwui::Q(result.message));
             break;
     }
 }

@@ -20,15 +20,10 @@
 #include "common/ui/form_grid.h"
 #include "common/ui/look.h"
 #include "common/ui/stale_outputs.h"
+#include "common/ui/texts.h"
 #include "skyledger/gha_dec.h"
 
 namespace skyledger {
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
-
 GhaDecScreen::GhaDecScreen() {
     PrepareAlmanacScreen(this, "Form21", "Greenwich Hour Angle and Declination");
 
@@ -152,18 +147,18 @@ void GhaDecScreen::compute() {
         page = ComputeGhaDecPage(body, bodies_.starIndex(), date_.read());
     });
     if (!done) return;
-    answergha_->setText(Q(page.gha));
-    answersha_->setText(Q(page.sha));
-    answerdec_->setText(Q(page.dec));
-    magnitude_->setText(Q(page.magnitude));
+    answergha_->setText(kwui::Q(page.gha));
+    answersha_->setText(kwui::Q(page.sha));
+    answerdec_->setText(kwui::Q(page.dec));
+    magnitude_->setText(kwui::Q(page.magnitude));
     if (body == astro::Body::Sun) {
-        answereqt_->setText(Q(page.equationOfTime));
-        answersd_->setText(Q(page.semidiameter));
+        answereqt_->setText(kwui::Q(page.equationOfTime));
+        answersd_->setText(kwui::Q(page.semidiameter));
         for (QWidget* w : {labeleqt_, answereqt_, labelsd_, answersd_}) w->show();
     } else if (body == astro::Body::Moon) {
-        answersd_->setText(Q(page.semidiameter));
-        answerhp_->setText(Q(page.parallax));
-        answerma_->setText(Q(page.moonAge));
+        answersd_->setText(kwui::Q(page.semidiameter));
+        answerhp_->setText(kwui::Q(page.parallax));
+        answerma_->setText(kwui::Q(page.moonAge));
         for (QWidget* w : {moon_, labelphase_, labelma_, labelsd_, labelhp_, answerma_, answersd_, answerhp_}) w->show();
         showPhasePicture(page.pictureFile);
     } else if (body == astro::Body::Star) {

@@ -96,4 +96,9 @@ double ReadAngle(std::string_view degrees, std::string_view minutes, bool negati
     return negative ? -angle : angle;
 }
 
+double WesterlyPositive(std::string_view text, bool east) {
+    const double value = NumericValue(text);
+    return east ? -value : value;
+}
+
 }  // namespace kw

@@ -41,4 +41,9 @@ double DegreesAndMinutes(double degrees, double minutes);
 /// a latitude, east for a longitude where west is positive). Throws ComputationError as those do.
 double ReadAngle(std::string_view degrees, std::string_view minutes, bool negative);
 
+/// A compass error (variation or deviation) from the text of its field and its W/E pair, in degrees,
+/// westerly positive: the text by NumericValue, negated when `east`. Throws ComputationError as
+/// NumericValue does.
+double WesterlyPositive(std::string_view text, bool east);
+
 }  // namespace kw

@@ -1,6 +1,7 @@
 #include "common/ui/controls.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -16,6 +17,28 @@
 
 namespace kwui {
 namespace {
+
+// Keeps the user's clicks and keys from a box that only the program sets. A disabled box would do
+// it too, but greys out the answer it shows.
+class ProgramSetOnly : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::Shortcut:
+                return true;
+            default:
+                return QObject::eventFilter(watched, event);
+        }
+    }
+};
 
 // A result label that is as high empty as with a result in it, so a screen does not grow by a
 // pixel when its first results come.
@@ -83,6 +106,13 @@ QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& ca
 
 QCheckBox* MakeCheck(QWidget* parent, const QString& name, const QString& caption) {
     return Named(new QCheckBox(caption, parent), name, Look::Choice);
+}
+
+QCheckBox* MakeAnswerBox(QWidget* parent, const QString& name, const QString& caption) {
+    QCheckBox* box = MakeCheck(parent, name, caption);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->installEventFilter(new ProgramSetOnly(box));
+    return box;
 }
 
 QListWidget* MakeList(QWidget* parent, const QString& name) {

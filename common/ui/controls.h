@@ -24,6 +24,9 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption);  ///< yellow
 QCheckBox* MakeCheck(QWidget* parent, const QString& name, const QString& caption);     ///< yellow
 QListWidget* MakeList(QWidget* parent, const QString& name);                            ///< yellow
+/// A "W"/"E" (or "N"/"S") box that shows the sense of a computed result: set by the program only, it
+/// takes no click, key or focus, and looks as an ordinary check box so the answer reads clearly.
+QCheckBox* MakeAnswerBox(QWidget* parent, const QString& name, const QString& caption);
 
 /// Places `widget` at x, y (pixels) and, when width > 0, sizes it width x height. Returns it.
 template <typename W>

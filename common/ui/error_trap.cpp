@@ -126,6 +126,16 @@ bool ApplyFieldWrites(QWidget* screen, const kw::FieldWrites& writes) {
     return false;
 }
 
+bool ApplyCommandWrites(QWidget* screen, const kw::FieldWrites& writes) {
+    if (writes.ending == kw::FieldWrites::Ending::Failed) {
+        // The file or the search failed, not the arithmetic: its own message, nothing changed.
+        OutputsBefore(screen).failed();
+        ShowMessage(screen, MessageIcon::Exclamation, QString(), QString::fromStdString(writes.reason));
+        return false;
+    }
+    return ApplyFieldWrites(screen, writes);
+}
+
 bool RunReporting(QWidget* screen, const std::function<void()>& command) {
     const OutputsBefore before(screen);
     try {

@@ -42,6 +42,12 @@ bool RunTrapped(QWidget* screen, const std::function<void()>& command);
 /// Returns true when it completed.
 bool ApplyFieldWrites(QWidget* screen, const kw::FieldWrites& writes);
 
+/// Applies the writes of a command whose file or search can fail. A command that ended Failed shows
+/// its reason alone (exclamation icon) and writes nothing; Trapped shows the error trap's message
+/// after the writes made before it (ApplyFieldWrites); Completed writes them. Returns true when it
+/// completed.
+bool ApplyCommandWrites(QWidget* screen, const kw::FieldWrites& writes);
+
 /// Runs `command`; any exception ends it with a message box that says what failed (its what() text,
 /// for example which data file is missing). For screens that have no trap of their own.
 bool RunReporting(QWidget* screen, const std::function<void()>& command);

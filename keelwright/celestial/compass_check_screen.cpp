@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "common/core/numbers.h"
 #include "common/ui/controls.h"
@@ -19,15 +20,16 @@
 #include "common/ui/option_group.h"
 #include "keelwright/celestial/compass_check.h"
 #include "keelwright/celestial/sight_texts.h"
-#include "keelwright/utilities/deviation_screen.h"
 
 namespace keelwright {
 
-QWidget* OpenCompassCheck() {
-    return kwui::OpenScreen(kwui::ScreenSlot<CompassCheckScreen>(), [] { return new CompassCheckScreen; });
+QWidget* OpenCompassCheck(const SwingDeviationEntry& enterSwingDeviation) {
+    return kwui::OpenScreen(kwui::ScreenSlot<CompassCheckScreen>(),
+                            [&enterSwingDeviation] { return new CompassCheckScreen(enterSwingDeviation); });
 }
 
-CompassCheckScreen::CompassCheckScreen() {
+CompassCheckScreen::CompassCheckScreen(SwingDeviationEntry enterSwingDeviation)
+    : enterSwingDeviation_(std::move(enterSwingDeviation)) {
     kwui::PrepareScreen(this, "Formcompass", "Compass Check by Azimuth or Amplitude", kwui::Look::CyanWindow);
     using kwui::EntryBox;
     using kwui::MakeTitle;
@@ -160,7 +162,7 @@ void CompassCheckScreen::addToDeviationCard() {
         return;
     }
     const QString text = QString::fromStdString(SwingTableText(*lastDeviation_));
-    if (EnterSwingDeviation(*row, text)) return;
+    if (enterSwingDeviation_ && enterSwingDeviation_(*row, text)) return;
     static const char* const kHeads[] = {"North (0)",   "Northeast (45)",  "East (90)",  "Southeast (135)",
                                          "South (180)", "Southwest (225)", "West (270)", "Northwest (315)"};
     tell(QStringLiteral("The deviation card is not open. Open Miscellaneous, Compass Deviation and Courses, choose "

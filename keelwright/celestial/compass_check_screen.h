@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 #include "common/ui/body_options.h"
@@ -21,13 +22,19 @@ class OptionGroup;
 
 namespace keelwright {
 
-/// Opens the screen (loading it when it is not open) and brings it forward.
-QWidget* OpenCompassCheck();
+/// Where "Add to Deviation Card" enters the deviation: `text` into the swing table's box of compass
+/// head `row` (0 North ... 7 Northwest) of the open deviation card. False, changing nothing, when
+/// the card is not open. The menu passes the deviation card's own (EnterSwingDeviation).
+using SwingDeviationEntry = std::function<bool(int row, const QString& text)>;
+
+/// Opens the screen (loading it, with `enterSwingDeviation`, when it is not open) and brings it
+/// forward.
+QWidget* OpenCompassCheck(const SwingDeviationEntry& enterSwingDeviation);
 
 class CompassCheckScreen : public QWidget {
     Q_OBJECT
 public:
-    CompassCheckScreen();
+    explicit CompassCheckScreen(SwingDeviationEntry enterSwingDeviation);
 
 private:
     void pickMethod();
@@ -52,6 +59,7 @@ private:
     /// The deviation shown (degrees, east positive): what "Add to Deviation Card" enters, on the
     /// ship's head by compass as the field holds it then.
     std::optional<double> lastDeviation_;
+    SwingDeviationEntry enterSwingDeviation_;
 };
 
 }  // namespace keelwright

@@ -20,19 +20,18 @@
 #include "common/ui/feedback.h"
 #include "common/ui/form_grid.h"
 #include "common/ui/look.h"
+#include "common/ui/texts.h"
 #include "keelwright/celestial/astro_fix_state.h"
 #include "keelwright/celestial/fix_computation.h"
 #include "keelwright/celestial/fix_plot.h"
 #include "keelwright/celestial/fix_plot_screen.h"
-#include "keelwright/celestial/plotting_scales.h"
+#include "keelwright/base/plotting_scales.h"
 
 namespace keelwright {
 namespace {
 
 constexpr int kRowTwips = 250;
 constexpr int kColumns[] = {5, 15, 25};  // where the fields of the table begin, from 1
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -226,8 +225,8 @@ FixScreen::FixScreen() {
     useSight->show();
     writeTable();
     for (std::size_t i = 1; i < ticks_.size(); ++i) ticks_[i]->show();
-    dlat->setText(Q(kw::FormatPattern(Mlat(state.drLatitude), "00.00")));
-    dlon->setText(Q(kw::FormatPattern(Mlon(state.drLatitude), "00.00")));
+    dlat->setText(kwui::Q(kw::FormatPattern(Mlat(state.drLatitude), "00.00")));
+    dlon->setText(kwui::Q(kw::FormatPattern(Mlon(state.drLatitude), "00.00")));
     // Until the first "Compute fix" the plot has the lines of position only.
     SightTicks ticks{};
     for (std::size_t i = 1; i < ticks_.size(); ++i) ticks[i] = true;
@@ -258,9 +257,9 @@ std::optional<double> FixScreen::sightAccuracy() {
 void FixScreen::writeTable() {
     const AstroFixState& state = TheAstroFixState();
     table_->clearRows();
-    table_->addRow(Q(FixTableHeading()));
+    table_->addRow(kwui::Q(FixTableHeading()));
     for (std::size_t i = 1; i < ticks_.size(); ++i) {
-        table_->addRow(Q(FixTableRow(static_cast<int>(i), state.intercept[i], state.azimuth[i])));
+        table_->addRow(kwui::Q(FixTableRow(static_cast<int>(i), state.intercept[i], state.azimuth[i])));
     }
 }
 
@@ -289,7 +288,7 @@ bool FixScreen::showResult(const FixResult& result) {
         case FixOutcome::ParallelLines:
         case FixOutcome::NoPosition:
             showFixFields(false);
-            kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), Q(NoFixMessage(result.outcome)));
+            kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), kwui::Q(NoFixMessage(result.outcome)));
             return false;
         case FixOutcome::DrPosition:
         case FixOutcome::Fix: break;
@@ -297,22 +296,22 @@ bool FixScreen::showResult(const FixResult& result) {
     showFixFields(false);  // until the new position is written, so no earlier one stays on show
     return kwui::RunTrapped(this, [&] {
         const FixTexts shown = FixTextsOf(result.latitude, result.longitude);
-        latd_->setText(Q(shown.latd));
-        latm_->setText(Q(shown.latm));
-        ns_->setText(Q(shown.ns));
-        lond_->setText(Q(shown.lond));
-        lonm_->setText(Q(shown.lonm));
-        ew_->setText(Q(shown.ew));
+        latd_->setText(kwui::Q(shown.latd));
+        latm_->setText(kwui::Q(shown.latm));
+        ns_->setText(kwui::Q(shown.ns));
+        lond_->setText(kwui::Q(shown.lond));
+        lonm_->setText(kwui::Q(shown.lonm));
+        ew_->setText(kwui::Q(shown.ew));
         showFixFields(true);
     });
 }
 
 void FixScreen::showJudgement() {
     QStringList lines;
-    for (const std::string& line : JudgementLines(judged_)) lines.push_back(Q(line));
+    for (const std::string& line : JudgementLines(judged_)) lines.push_back(kwui::Q(line));
     judgement_->setText(lines.join(QLatin1Char('\n')));
     judgement_->setVisible(!lines.isEmpty());
-    warning_->setText(Q(judged_.warning));
+    warning_->setText(kwui::Q(judged_.warning));
     warning_->setVisible(!judged_.warning.empty());
 }
 

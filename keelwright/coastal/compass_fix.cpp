@@ -6,23 +6,14 @@
 #include "common/core/checked_math.h"
 #include "common/core/format.h"
 #include "common/core/numbers.h"
-#include "keelwright/celestial/plotting_scales.h"
+#include "keelwright/base/plotting_scales.h"
 #include "keelwright/coastal/bearings.h"
 
 namespace keelwright {
-namespace {
-
-double WesterlyPositive(const std::string& text, bool east) {
-    const double value = kw::NumericValue(text);
-    return east ? -value : value;
-}
-
-}  // namespace
-
 FixPosition CompassFixPosition(const CompassFixInput& in) {
     const bool simultaneous = in.mode == CompassFixMode::Simultaneous;
-    const double deviation = WesterlyPositive(in.deviation, in.deviationEast);
-    const double variation = WesterlyPositive(in.variation, in.variationEast);
+    const double deviation = kw::WesterlyPositive(in.deviation, in.deviationEast);
+    const double variation = kw::WesterlyPositive(in.variation, in.variationEast);
 
     const double lat1 = kw::ReadAngle(in.firstLatDegrees, in.firstLatMinutes, in.firstSouth);
     const double lon1 = kw::ReadAngle(in.firstLonDegrees, in.firstLonMinutes, in.firstEast);

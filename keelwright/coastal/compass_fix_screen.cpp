@@ -14,7 +14,7 @@
 #include "common/ui/look.h"
 #include "common/ui/option_group.h"
 #include "keelwright/utilities/deviation.h"
-#include "keelwright/utilities/deviation_screen.h"
+#include "keelwright/utilities/deviation_card_qt.h"
 
 namespace keelwright {
 QWidget* OpenCompassFix(CompassFixMode mode) {
@@ -85,13 +85,13 @@ CompassFixScreen::CompassFixScreen() {
     auto* devEast = MakeCheck(this, "Cdeast", "E");
     grid.addRow(MakeTitle(this, "Labeldev", "Magnetic Deviation"), {deviation_, nullptr, devWest, devEast}, "deg");
 
-    answerNorth_ = MakeAnswerBox(this, "Canswern", "N");
-    answerSouth_ = MakeAnswerBox(this, "Canswers", "S");
+    answerNorth_ = kwui::MakeAnswerBox(this, "Canswern", "N");
+    answerSouth_ = kwui::MakeAnswerBox(this, "Canswers", "S");
     grid.addRow(MakeTitle(this, "Labellatfix", "Latitude Fix"),
                 {kwui::MakeOutput(this, "answerlatd"), kwui::MakeOutput(this, "answerlatm"), answerNorth_, answerSouth_},
                 "deg min");
-    answerWest_ = MakeAnswerBox(this, "Canswerw", "W");
-    answerEast_ = MakeAnswerBox(this, "Canswere", "E");
+    answerWest_ = kwui::MakeAnswerBox(this, "Canswerw", "W");
+    answerEast_ = kwui::MakeAnswerBox(this, "Canswere", "E");
     grid.addRow(MakeTitle(this, "Labellonfix", "Longitude Fix"),
                 {kwui::MakeOutput(this, "answerlond"), kwui::MakeOutput(this, "answerlonm"), answerWest_, answerEast_},
                 "deg min");

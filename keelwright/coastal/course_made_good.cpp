@@ -9,23 +9,14 @@
 #include "keelwright/coastal/bearings.h"
 
 namespace keelwright {
-namespace {
-
-double WesterlyPositive(const std::string& text, bool east) {
-    const double value = kw::NumericValue(text);
-    return east ? -value : value;
-}
-
-}  // namespace
-
 double CourseMadeGood(const CourseMadeGoodInput& in) {
     using astro::CosD;
     using astro::SinD;
     const double t12 = HoursBetween(in.time1, in.time2);
     const double t23 = HoursBetween(in.time2, in.time3);
     RequireRun(t23);  // t12 = 0 fails below, dividing by it
-    const double variation = WesterlyPositive(in.variation, in.variationEast);
-    const double deviation = WesterlyPositive(in.deviation, in.deviationEast);
+    const double variation = kw::WesterlyPositive(in.variation, in.variationEast);
+    const double deviation = kw::WesterlyPositive(in.deviation, in.deviationEast);
     const double b1 = kw::NumericValue(in.bearing1);
     const double b2 = kw::NumericValue(in.bearing2);
     const double b3 = kw::NumericValue(in.bearing3);

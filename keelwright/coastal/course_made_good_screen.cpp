@@ -14,7 +14,7 @@
 #include "common/ui/look.h"
 #include "keelwright/coastal/course_made_good.h"
 #include "keelwright/utilities/deviation.h"
-#include "keelwright/utilities/deviation_screen.h"
+#include "keelwright/utilities/deviation_card_qt.h"
 
 namespace keelwright {
 namespace {

@@ -10,7 +10,6 @@
 #include "common/ui/entry_box.h"
 #include "common/ui/form_grid.h"
 #include "common/ui/hemisphere_pair.h"
-#include "keelwright/utilities/deviation_screen.h"
 
 namespace keelwright {
 
@@ -30,8 +29,8 @@ AnswerRow AddAnswerRow(kwui::FormGrid& grid, QWidget* screen, const PositionName
     AnswerRow row;
     row.degrees = kwui::MakeOutput(screen, names.degrees);
     row.minutes = kwui::MakeOutput(screen, names.minutes);
-    row.positive = MakeAnswerBox(screen, names.positive, names.positiveCaption);
-    row.negative = MakeAnswerBox(screen, names.negative, names.negativeCaption);
+    row.positive = kwui::MakeAnswerBox(screen, names.positive, names.positiveCaption);
+    row.negative = kwui::MakeAnswerBox(screen, names.negative, names.negativeCaption);
     row.positive->setChecked(positiveChecked);
     grid.addRow(kwui::MakeTitle(screen, names.titleName, names.title),
                 {row.degrees, row.minutes, row.positive, row.negative}, "deg min");

@@ -88,7 +88,7 @@ void MainWindow::buildMenus() {
         {"", "-", nullptr},
         {"", "&Meridian Altitude (Noon Sight)", [] { OpenNoonSight(); }},
         {"", "&Polaris Latitude", [] { OpenPolarisSight(); }},
-        {"", "&Compass Check (Azimuth or Amplitude)", [] { OpenCompassCheck(); }},
+        {"", "&Compass Check (Azimuth or Amplitude)", [] { OpenCompassCheck(&EnterSwingDeviation); }},
         {"", "-", nullptr},
         {"", "&Almanac", [this] { startAlmanac(); }},
         {"&Miscellaneous", "&Unit Conversions", [] { OpenUnitConversions(); }},

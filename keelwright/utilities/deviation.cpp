@@ -71,11 +71,6 @@ std::optional<double> EntryValue(std::string_view entry) {
     return negative ? -value : value;
 }
 
-double WesterlyPositive(std::string_view text, bool east) {
-    const double value = kw::NumericValue(text);
-    return east ? -value : value;
-}
-
 }  // namespace
 
 double Deviation(const DeviationCoefficients& k, double heading) {
@@ -203,8 +198,8 @@ std::string SavedCoefficientsMessage(const std::string& path, const DeviationCoe
 kw::FieldWrites ComputeTrueCourse(const CourseInput& input) {
     return kw::RunUnderTrap([&](kw::FieldWrites& out) {
         const double compass = kw::NumericValue(input.compassCourse);
-        const double deviation = WesterlyPositive(input.deviation, input.deviationEast);
-        const double variation = WesterlyPositive(input.variation, input.variationEast);
+        const double deviation = kw::WesterlyPositive(input.deviation, input.deviationEast);
+        const double variation = kw::WesterlyPositive(input.variation, input.variationEast);
         const double course = astro::OneTurnEachWayInto0To360(kw::Finite(compass - deviation - variation));
         out.set("outputtc", kw::FormatPattern(course, "000.0"));
     });
@@ -213,8 +208,8 @@ kw::FieldWrites ComputeTrueCourse(const CourseInput& input) {
 kw::FieldWrites ComputeCompassCourse(const CourseInput& input) {
     return kw::RunUnderTrap([&](kw::FieldWrites& out) {
         const double trueCourse = kw::NumericValue(input.trueCourse);
-        const double deviation = WesterlyPositive(input.deviation, input.deviationEast);
-        const double variation = WesterlyPositive(input.variation, input.variationEast);
+        const double deviation = kw::WesterlyPositive(input.deviation, input.deviationEast);
+        const double variation = kw::WesterlyPositive(input.variation, input.variationEast);
         const double course = astro::OneTurnEachWayInto0To360(kw::Finite(trueCourse + deviation + variation));
         out.set("inputcourse", kw::FormatPattern(course, "000.0"));
     });
@@ -232,7 +227,7 @@ LoadDeviationResult LoadCourseDeviation(const CourseInput& input) {
         if (!input.trueCourse.empty()) {
             const DeviationCoefficients k = ReadDeviationCoefficients();
             const double trueCourse = kw::NumericValue(input.trueCourse);
-            const double variation = WesterlyPositive(input.variation, input.variationEast);
+            const double variation = kw::WesterlyPositive(input.variation, input.variationEast);
             const std::optional<double> heading = CompassHeadingForTrueCourse(k, trueCourse, variation);
             if (!heading) {
                 throw std::runtime_error(std::string("No compass heading makes good this true course with the "

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,55 +37,6 @@ void SetDeviationBoxes(QCheckBox* west, QCheckBox* east, std::optional<bool> eas
 
 QWidget* OpenCompassDeviation() {
     return kwui::OpenScreen(kwui::ScreenSlot<CompassDeviationScreen>(), [] { return new CompassDeviationScreen; });
-}
-
-namespace {
-
-// Keeps the user's clicks and keys from a box that only the program sets. A disabled box would do
-// it too, but greys out the answer it shows.
-class ProgramSetOnly : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::Shortcut:
-                return true;
-            default:
-                return QObject::eventFilter(watched, event);
-        }
-    }
-};
-
-}  // namespace
-
-QCheckBox* MakeAnswerBox(QWidget* parent, const QString& name, const QString& caption) {
-    QCheckBox* box = kwui::MakeCheck(parent, name, caption);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->installEventFilter(new ProgramSetOnly(box));
-    return box;
-}
-
-bool ApplyCommandWrites(QWidget* screen, const kw::FieldWrites& writes) {
-    if (writes.ending == kw::FieldWrites::Ending::Failed) {
-        // The file or the search failed, not the arithmetic: its own message, nothing changed.
-        kwui::OutputsBefore(screen).failed();
-        kwui::ShowMessage(screen, kwui::MessageIcon::Exclamation, QString(), QString::fromStdString(writes.reason));
-        return false;
-    }
-    return kwui::ApplyFieldWrites(screen, writes);
-}
-
-bool ApplyLoadDeviation(QWidget* screen, const LoadDeviationResult& result, kwui::HemispherePair& deviationPair) {
-    if (!ApplyCommandWrites(screen, result.writes)) return false;
-    if (result.east) deviationPair.setNegative(*result.east);
-    return true;
 }
 
 CompassDeviationScreen::CompassDeviationScreen() {
@@ -137,8 +87,8 @@ CompassDeviationScreen::CompassDeviationScreen() {
     auto* deviationOutTitle = MakeTitle(coursePanel_, "Labeldev", "Deviation");
     deviation_ = new EntryBox(coursePanel_, "outputdev");
     // Set only by "Load Deviation ": the sense of the deviation shown, not a choice of the user.
-    deviationWest_ = MakeAnswerBox(coursePanel_, "Cwest", "W");
-    deviationEast_ = MakeAnswerBox(coursePanel_, "Ceast", "E");
+    deviationWest_ = kwui::MakeAnswerBox(coursePanel_, "Cwest", "W");
+    deviationEast_ = kwui::MakeAnswerBox(coursePanel_, "Ceast", "E");
     course.addRow(deviationOutTitle, {deviation_, deviationWest_, deviationEast_}, "deg");
     // A deviation typed by hand is not the loaded one: its loaded sense no longer applies, and it reads
     // as typed (westerly positive), not silently as east.
@@ -224,7 +174,7 @@ void CompassDeviationScreen::computeAndSave() {
     in.west = swing_[6]->typed();
     in.northwest = swing_[7]->typed();
     DeviationCoefficients saved;
-    if (!ApplyCommandWrites(this, ComputeAndSaveDeviationCoefficients(in, &saved))) return;
+    if (!kwui::ApplyCommandWrites(this, ComputeAndSaveDeviationCoefficients(in, &saved))) return;
     // The save is confirmed: where the file is and what it holds.
     const QString path = QFileInfo(QString::fromLatin1(kDeviationFile)).absoluteFilePath();
     kwui::ShowMessage(this, kwui::MessageIcon::Information, QString(),
@@ -255,16 +205,16 @@ void CompassDeviationScreen::loadDeviation() {
         kwui::BusyPointer busy;  // the search for the compass heading
         result = LoadCourseDeviation(in);
     }
-    if (ApplyCommandWrites(this, result.writes)) SetDeviationBoxes(deviationWest_, deviationEast_, result.east);
+    if (kwui::ApplyCommandWrites(this, result.writes)) SetDeviationBoxes(deviationWest_, deviationEast_, result.east);
 }
 
 void CompassDeviationScreen::computeTrueCourse() {
-    ApplyCommandWrites(this, ComputeTrueCourse(
+    kwui::ApplyCommandWrites(this, ComputeTrueCourse(
                                  ReadCourseFields(course_, trueCourse_, variation_, variationPair_, deviation_, deviationEast_)));
 }
 
 void CompassDeviationScreen::computeCompassCourse() {
-    ApplyCommandWrites(this, ComputeCompassCourse(
+    kwui::ApplyCommandWrites(this, ComputeCompassCourse(
                                  ReadCourseFields(course_, trueCourse_, variation_, variationPair_, deviation_, deviationEast_)));
 }
 

@@ -108,6 +108,14 @@ TEST(ReadAngle, DegreesRoundedMinutesSinglePrecisionSignFromThePair) {
     EXPECT_THROW(kw::ReadAngle("33000", "0", false), kw::ComputationError);
 }
 
+TEST(WesterlyPositive, TheFieldsNumberNegatedWhenEast) {
+    EXPECT_DOUBLE_EQ(kw::WesterlyPositive("6.5", false), 6.5);
+    EXPECT_DOUBLE_EQ(kw::WesterlyPositive("6.5", true), -6.5);
+    EXPECT_DOUBLE_EQ(kw::WesterlyPositive("2 W", true), -2);
+    EXPECT_DOUBLE_EQ(kw::WesterlyPositive("", true), 0);
+    EXPECT_THROW(kw::WesterlyPositive("1e400", false), kw::ComputationError);
+}
+
 // The window programs run in the user's locale; a field's "12.5" is twelve and a half in all of them.
 TEST(NumericValue, ReadsADecimalPointInALocaleWithADecimalComma) {
     const kwtest::CommaDecimalLocale comma;

@@ -7,7 +7,7 @@
 #include "astro/angles.h"
 #include "common/core/format.h"
 #include "keelwright/celestial/fix_computation.h"
-#include "keelwright/celestial/plotting_scales.h"
+#include "keelwright/base/plotting_scales.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "keelwright/celestial/plotting_scales.h"
+#include "keelwright/base/plotting_scales.h"
 
 #include "astro/angles.h"
 
