@@ -31,7 +31,7 @@ kwui::EntryBox* AddField(QWidget* screen, std::vector<QLabel*>& titles, const QS
 
 void FitToValues(const std::vector<kwui::EntryBox*>& boxes) {
     for (kwui::EntryBox* box : boxes) {
-        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("-000.0000")));
+        box->setFixedWidth(kwui::WidthFor(box, QStringLiteral("-000.000")));
     }
 }
 

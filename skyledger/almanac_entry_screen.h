@@ -29,8 +29,8 @@ class EntryBox;
 
 namespace skyledger {
 
-/// Entry boxes as wide as the longest usual value of the almanac's fields ("-000.000") and a
-/// character for the frame, so a row of them stays compact.
+/// Entry boxes as wide as the longest usual value of the almanac's fields ("-000.000"), so a row of
+/// them stays compact.
 void FitToValues(const std::vector<kwui::EntryBox*>& boxes);
 
 /// Makes `screen` an almanac entry screen: its form name and caption, the cyan window, the standard

@@ -21,14 +21,6 @@
 namespace skyledger {
 namespace {
 
-// At least as wide as the label needs for `widest`, frame and margins included.
-void WidthOfWidest(QLabel* label, const QString& widest) {
-    const QString text = label->text();
-    label->setText(widest);
-    label->setMinimumWidth(label->sizeHint().width());
-    label->setText(text);
-}
-
 // A row of fields at its natural width at the left; the rest of the window's width stays free.
 QLayout* LeftAligned(QLayout* fields) {
     auto* line = new QHBoxLayout;
@@ -59,10 +51,11 @@ AltAzScreen::AltAzScreen() {
     results_ = {ab, altd, altm, azd, azm, calt, caz};
     hiddenAtStart_ = {ab, altd, altm, azd};
     // Wide enough for the widest text, so the rows do not move when the first results show.
-    WidthOfWidest(altd, QStringLiteral("000"));
-    WidthOfWidest(azd, QStringLiteral("000"));
-    for (QLabel* minutes : {altm, azm, calt, caz}) WidthOfWidest(minutes, QStringLiteral("-00.0"));
-    WidthOfWidest(ab, QStringLiteral("below the horizon"));
+    for (QLabel* degrees : {altd, azd}) degrees->setMinimumWidth(kwui::WidthFor(degrees, QStringLiteral("000")));
+    for (QLabel* minutes : {altm, azm, calt, caz}) {
+        minutes->setMinimumWidth(kwui::WidthFor(minutes, QStringLiteral("-00.0")));
+    }
+    ab->setMinimumWidth(kwui::WidthFor(ab, QStringLiteral("below the horizon")));
 
     // Degrees, minutes and the side in columns; a rate's unit spans the columns after it.
     auto* rows = new QGridLayout;

@@ -70,9 +70,7 @@ IdentifyBodyScreen::IdentifyBodyScreen() {
         rows->addWidget(kwui::MakeTitle(this, row.titleName, row.caption), r, 0);
         QLabel* result = kwui::MakeOutput(this, row.resultName);
         // Wide enough for its text, so the rows do not move when the first results show.
-        result->setText(QString::fromLatin1(row.widest));
-        result->setMinimumWidth(result->sizeHint().width());
-        result->clear();
+        result->setMinimumWidth(kwui::WidthFor(result, QString::fromLatin1(row.widest)));
         rows->addWidget(result, r, 1);
         results_.push_back(result);
         ++r;

@@ -56,9 +56,7 @@ RiseSetScreen::RiseSetScreen() {
         rows->addWidget(kwui::MakeTitle(this, row.titleName, row.caption), r, 0);
         QLabel* result = kwui::MakeOutput(this, row.resultName);
         // Wide enough for any time text, so the rows do not move when the first results show.
-        result->setText(QStringLiteral("-00:00"));
-        result->setMinimumWidth(result->sizeHint().width());
-        result->clear();
+        result->setMinimumWidth(kwui::WidthFor(result, QStringLiteral("-00:00")));
         results_.push_back(result);
         rows->addWidget(result, r, 1);
         ++r;

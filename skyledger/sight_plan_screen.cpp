@@ -59,17 +59,14 @@ SightPlanScreen::SightPlanScreen() {
     connect(compute, &QPushButton::clicked, this, &SightPlanScreen::plan);
 
     time_ = kwui::MakeOutput(this, "answertime");
-    time_->setText(QStringLiteral("00:00:00 UT"));
-    time_->setMinimumWidth(time_->sizeHint().width());
-    time_->clear();
+    time_->setMinimumWidth(kwui::WidthFor(time_, QStringLiteral("00:00:00 UT")));
     table_ = MakeResultTable(this, "listplan", {"Body", "Hc", "Zn", "Mag", "Hs"},
                              {"Rigil Kentaurus", "00 00.0", "000.0", "-0.0", "-00 00.0"});
     for (int k = 1; k <= 3; ++k) {
         QLabel* triad = kwui::MakeOutput(this, QStringLiteral("answertriad%1").arg(k));
         // Room for three long names, so a plan's triads never show cut.
-        triad->setText(QStringLiteral("Rigil Kentaurus, Kaus Australis, Zubenelgenubi: gap 000.0 deg"));
-        triad->setMinimumWidth(triad->sizeHint().width());
-        triad->clear();
+        triad->setMinimumWidth(
+            kwui::WidthFor(triad, QStringLiteral("Rigil Kentaurus, Kaus Australis, Zubenelgenubi: gap 000.0 deg")));
         triads_.push_back(triad);
     }
     QLabel* rule = kwui::MakeLabel(this, "Labelrule", QString::fromUtf8(kTriadRule));

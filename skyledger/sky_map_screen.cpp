@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "common/ui/clickable_label.h"
 #include "common/ui/controls.h"
@@ -115,14 +116,15 @@ SkyMapScreen::SkyMapScreen() {
     QPushButton* copy = kwui::MakeButton(this, "Command3", "Copy Skymap to Clipboard");
 
     // Fields and answers as wide as their longest ordinary text, so the map gets the rest.
-    const auto wide = [this](const char* text) { return fontMetrics().horizontalAdvance(QLatin1String(text)) + 14; };
     std::vector<kwui::EntryBox*> whole = date_.boxes();
     whole.insert(whole.end(), {position_.latd, position_.lond});
-    for (kwui::EntryBox* field : whole) field->setFixedWidth(wide("00000"));
-    for (kwui::EntryBox* field : {position_.latm, position_.lonm}) field->setFixedWidth(wide("00.00"));
+    for (kwui::EntryBox* field : whole) field->setFixedWidth(kwui::WidthFor(field, QStringLiteral("00000")));
+    for (kwui::EntryBox* field : {position_.latm, position_.lonm}) {
+        field->setFixedWidth(kwui::WidthFor(field, QStringLiteral("00.00")));
+    }
 
     answerobj_ = kwui::MakeOutput(this, "answerobj");
-    answerobj_->setMinimumWidth(answerobj_->fontMetrics().averageCharWidth() * 15 + 8);
+    answerobj_->setMinimumWidth(kwui::WidthFor(answerobj_, QStringLiteral("Rigil Kentaurus")));
     labelmag_ = MapLabel(this, "Labelmag", "Magnitude");
     answersmag_ = kwui::MakeOutput(this, "answersmag");
     QLabel* label5 = MapLabel(this, "Label5", "Altitude");
@@ -130,10 +132,10 @@ SkyMapScreen::SkyMapScreen() {
     answeraltm_ = kwui::MakeOutput(this, "answeraltm");
     QLabel* label6 = MapLabel(this, "Label6", "Azimuth");
     answeraz_ = kwui::MakeOutput(this, "answeraz");
-    answeraltd_->setMinimumWidth(wide("000"));
-    answeraltm_->setMinimumWidth(wide("00.0"));
-    answeraz_->setMinimumWidth(wide("000.0"));
-    answersmag_->setMinimumWidth(wide("-0.0"));
+    for (const auto& [answer, widest] : {std::pair{answeraltd_, "000"}, std::pair{answeraltm_, "00.0"},
+                                         std::pair{answeraz_, "000.0"}, std::pair{answersmag_, "-0.0"}}) {
+        answer->setMinimumWidth(kwui::WidthFor(answer, QString::fromLatin1(widest)));
+    }
 
     area_ = new QWidget(this);
     area_->setObjectName("maparea");

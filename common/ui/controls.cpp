@@ -1,7 +1,11 @@
 #include "common/ui/controls.h"
 
 #include <QCheckBox>
+#include <QAbstractButton>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -117,6 +121,28 @@ QCheckBox* MakeAnswerBox(QWidget* parent, const QString& name, const QString& ca
 
 QListWidget* MakeList(QWidget* parent, const QString& name) {
     return Named(new QListWidget(parent), name, Look::Choice);
+}
+
+int WidthFor(QWidget* control, const QString& sample) {
+    control->ensurePolished();
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        // A box's hint holds room for 17 "x" besides its frame and margins (the toolkit's own rule);
+        // the sample takes that room, with the pixel and the caret a box keeps beyond its text.
+        const QFontMetrics metrics(box->font());
+        const int caret = box->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, box);
+        return box->sizeHint().width() - metrics.horizontalAdvance(QLatin1Char('x')) * 17 +
+               metrics.horizontalAdvance(sample) + 1 + caret;
+    }
+    const auto hintWith = [&sample](auto* widget) {
+        const QString text = widget->text();
+        widget->setText(sample);
+        const int width = widget->sizeHint().width();
+        widget->setText(text);
+        return width;
+    };
+    if (auto* label = qobject_cast<QLabel*>(control)) return hintWith(label);
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) return hintWith(button);
+    return control->sizeHint().width();
 }
 
 QWidget* OpenScreen(QPointer<QWidget>& slot, const std::function<QWidget*()>& create) {

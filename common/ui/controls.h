@@ -28,6 +28,13 @@ QListWidget* MakeList(QWidget* parent, const QString& name);                    
 /// takes no click, key or focus, and looks as an ordinary check box so the answer reads clearly.
 QCheckBox* MakeAnswerBox(QWidget* parent, const QString& name, const QString& caption);
 
+/// The width `control` needs to show `sample` whole, by its own size hint (font, frame and margins
+/// included): a label's or button's hint with `sample` as its text, an entry box's hint with room for
+/// `sample` and the caret instead of its usual room. The control's text stays as it was. Screens
+/// make a field or result "wide enough for this sample text" with it (setMinimumWidth, or
+/// setFixedWidth for a field that should not grow).
+int WidthFor(QWidget* control, const QString& sample);
+
 /// Places `widget` at x, y (pixels) and, when width > 0, sizes it width x height. Returns it.
 template <typename W>
 W* Place(W* widget, int x, int y, int width = -1, int height = 24) {

@@ -387,10 +387,10 @@ FixPlotWindow::FixPlotWindow(QWidget* fixScreen) : QWidget(fixScreen, Qt::Window
     auto* copy = kwui::MakeButton(this, "Command1", "Copy to Clipboard");
     auto* title = kwui::MakeTitle(this, "Label1", "PNG file");
     file_ = new kwui::EntryBox(this, "inputfile", QStringLiteral("fix.png"), false);
-    file_->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 24);
+    file_->setMinimumWidth(kwui::WidthFor(file_, QString(24, u'0')));
     auto* save = kwui::MakeButton(this, "Command2", "Save as PNG");
     saved_ = kwui::MakeOutput(this, "outputsaved");
-    saved_->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 24);
+    saved_->setMinimumWidth(kwui::WidthFor(saved_, QString(24, u'0')));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(view_, 0, 0);

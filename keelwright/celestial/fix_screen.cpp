@@ -166,9 +166,9 @@ FixScreen::FixScreen() {
     ew_ = fixLabel(kwui::MakeOutput(this, "ew"), 1, 3);
     for (QWidget* w : fixFields_) kwui::KeepPlaceWhenHidden({w});
     // The fix fields take the room of their widest texts before they are first shown.
-    for (QLabel* l : {latd_, lond_}) l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
-    for (QLabel* l : {latm_, lonm_}) l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("00.00")) + 8);
-    for (QLabel* l : {ns_, ew_}) l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("North")) + 8);
+    for (QLabel* l : {latd_, lond_}) l->setMinimumWidth(kwui::WidthFor(l, QStringLiteral("0000")));
+    for (QLabel* l : {latm_, lonm_}) l->setMinimumWidth(kwui::WidthFor(l, QStringLiteral("00.00")));
+    for (QLabel* l : {ns_, ew_}) l->setMinimumWidth(kwui::WidthFor(l, QStringLiteral("North")));
     grid->addLayout(fixGrid, 2, 2, 2, 2);
 
     // Below the result: how good the fix is, and the warning when the sights disagree.
@@ -198,7 +198,7 @@ FixScreen::FixScreen() {
     // The sight accuracy the fix is judged with, beside the command that judges it.
     auto* accuracyTitle = kwui::MakeTitle(this, "Labelaccuracy", "Sight accuracy (')");
     accuracy_ = new kwui::EntryBox(this, "inputaccuracy", KeptSightAccuracy());
-    accuracy_->setFixedWidth(accuracy_->fontMetrics().horizontalAdvance(QStringLiteral("00.000")) + 12);
+    accuracy_->setFixedWidth(kwui::WidthFor(accuracy_, QStringLiteral("00.000")));
     accuracy_->setLeaveCheck([this](kwui::EntryBox&) { return sightAccuracy().has_value(); });
     auto* compute = kwui::MakeButton(this, "Command1", "Compute fix");
     auto* plot = kwui::MakeButton(this, "Command2", "Plot");

@@ -101,7 +101,7 @@ SightEntryScreen::SightEntryScreen(BodyPositionSource positions) : positions_(st
     sexd_ = new EntryBox(this, "inputsexd");
     sexm_ = new EntryBox(this, "inputsexm");
     // Room for minutes to a hundredth at any font.
-    sexm_->setMinimumWidth(sexm_->fontMetrics().horizontalAdvance(QStringLiteral("00.000")) + 16);
+    sexm_->setMinimumWidth(kwui::WidthFor(sexm_, QStringLiteral("00.000")));
     fields.addRow(MakeTitle(this, "Label3", "Sextant Angle"),
                   {sexd_, kwui::MakeUnit(this, "inputsexd", "deg"), sexm_, kwui::MakeUnit(this, "inputsexm", "min")});
     heyeLabel_ = MakeTitle(this, "Label4", "Height of eye (m)");

@@ -37,11 +37,7 @@ DualTimeClock::DualTimeClock(QWidget* parent) : QWidget(parent, Qt::Window) {
     grid->addWidget(displaygmd_, 1, 1, 1, 2);
     grid->addWidget(displaygmt_, 1, 3);
     // Room for the longest date and time the displays show, in their own font.
-    auto fit = [](QLabel* label, const QString& longest) {
-        label->setText(longest);
-        label->setMinimumWidth(label->sizeHint().width() + label->fontMetrics().averageCharWidth());
-        label->clear();
-    };
+    auto fit = [](QLabel* label, const QString& longest) { label->setMinimumWidth(kwui::WidthFor(label, longest)); };
     for (QLabel* d : {displaydate_, displaygmd_}) fit(d, QStringLiteral("Wednesday,September 30,2026"));
     for (QLabel* t : {displaytime_, displaygmt_}) fit(t, QStringLiteral("00:00:00 pm"));
 

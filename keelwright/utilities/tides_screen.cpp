@@ -20,13 +20,13 @@ namespace {
 // Hours and minutes are two digits; a narrow box says so and leaves the row compact.
 kwui::EntryBox* ClockBox(QWidget* parent, const QString& name) {
     auto* box = new kwui::EntryBox(parent, name);
-    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    box->setMaximumWidth(kwui::WidthFor(box, QStringLiteral("00000")));
     return box;
 }
 
 kwui::EntryBox* HeightBox(QWidget* parent, const QString& name) {
     auto* box = new kwui::EntryBox(parent, name);
-    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
+    box->setMaximumWidth(kwui::WidthFor(box, QStringLiteral("0000000000")));
     return box;
 }
 
