@@ -17,20 +17,9 @@
 #include "common/ui/feedback.h"
 #include "common/ui/form_grid.h"
 #include "skyledger/altitude_azimuth.h"
+#include "skyledger/entry_rows_qt.h"
 
 namespace skyledger {
-namespace {
-
-// A row of fields at its natural width at the left; the rest of the window's width stays free.
-QLayout* LeftAligned(QLayout* fields) {
-    auto* line = new QHBoxLayout;
-    line->addLayout(fields);
-    line->addStretch(1);
-    return line;
-}
-
-}  // namespace
-
 AltAzScreen::AltAzScreen() {
     PrepareAlmanacScreen(this, "Form23", "Altitudes and Azimuths");
 
@@ -88,20 +77,12 @@ AltAzScreen::AltAzScreen() {
     // the position fields, the hemisphere boxes stacked beside their fields; the star list, the result
     // rows and the two commands side by side.
     auto* outer = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(now);
-    top->addStretch();
-    outer->addLayout(top);
+    outer->addLayout(FillRow(now));
 
     auto* dates = new QGridLayout;
-    const std::vector<kwui::EntryBox*> boxes = date_.boxes();
-    FitToValues(boxes);
+    FitToValues(date_.boxes());
     FitToValues({position_.latd, position_.latm, position_.lond, position_.lonm});
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        dates->addWidget(date_.titles[i], 0, static_cast<int>(i));
-        dates->addWidget(boxes[i], 1, static_cast<int>(i));
-    }
-    dates->addWidget(kwui::MakeUnit(this, "inputsecond", "UT"), 1, 6);
+    dates->addWidget(kwui::MakeUnit(this, "inputsecond", "UT"), 1, AddDateColumns(dates, date_, 0));
     outer->addLayout(LeftAligned(dates));
 
     auto* options = new QHBoxLayout;
@@ -109,33 +90,13 @@ AltAzScreen::AltAzScreen() {
     options->addStretch();
     outer->addLayout(options);
 
-    auto* position = new QGridLayout;
-    auto addAngle = [this, position](int column, QLabel* title, kwui::EntryBox* degrees, kwui::EntryBox* minutes,
-                                     QWidget* positive, QWidget* negative) {
-        position->addWidget(title, 0, column, 1, 5);
-        position->addWidget(degrees, 1, column);
-        position->addWidget(kwui::MakeUnit(this, degrees->objectName(), "deg"), 1, column + 1);
-        position->addWidget(minutes, 1, column + 2);
-        position->addWidget(kwui::MakeUnit(this, minutes->objectName(), "min"), 1, column + 3);
-        auto* pair = new QVBoxLayout;
-        pair->setSpacing(0);
-        pair->addWidget(positive);
-        pair->addWidget(negative);
-        position->addLayout(pair, 1, column + 4);
-    };
-    addAngle(0, position_.latitudeTitle, position_.latd, position_.latm, position_.checkn, position_.checks);
-    addAngle(5, position_.longitudeTitle, position_.lond, position_.lonm, position_.checkw, position_.checke);
-    outer->addLayout(LeftAligned(position));
+    outer->addLayout(LeftAligned(PositionRows(this, position_)));
 
     auto* lower = new QHBoxLayout;
     bodies_.stars->setFixedWidth(bodies_.stars->fontMetrics().averageCharWidth() * 24);
     lower->addWidget(bodies_.stars, 0);
     lower->addLayout(rows, 1);
-    auto* commands = new QVBoxLayout;
-    commands->addWidget(compute);
-    commands->addWidget(back);
-    commands->addStretch();
-    lower->addLayout(commands);
+    lower->addLayout(CommandColumn(compute, back));
     outer->addLayout(lower, 1);
 
     // The altitude, its side and the azimuth's degrees show from the first computation on; the

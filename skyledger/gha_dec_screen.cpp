@@ -21,6 +21,7 @@
 #include "common/ui/look.h"
 #include "common/ui/stale_outputs.h"
 #include "common/ui/texts.h"
+#include "skyledger/entry_rows_qt.h"
 #include "skyledger/gha_dec.h"
 
 namespace skyledger {
@@ -69,16 +70,9 @@ GhaDecScreen::GhaDecScreen() {
     // Layout: "Now"; the titled date and time fields; the body options; the star list, the result
     // rows and the two commands side by side.
     auto* outer = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(now);
-    top->addStretch();
-    outer->addLayout(top);
+    outer->addLayout(FillRow(now));
     auto* fields = new QGridLayout;
-    const std::vector<kwui::EntryBox*> boxes = date_.boxes();
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        fields->addWidget(date_.titles[i], 0, static_cast<int>(i));
-        fields->addWidget(boxes[i], 1, static_cast<int>(i));
-    }
+    AddDateColumns(fields, date_, 0);
     outer->addLayout(fields);
     auto* options = new QHBoxLayout;
     for (QRadioButton* option : bodies_.options) options->addWidget(option);
@@ -108,11 +102,7 @@ GhaDecScreen::GhaDecScreen() {
     rows->addWidget(magnitude_, r, 1);
     rows->setRowStretch(r + 1, 1);
     lower->addLayout(rows, 1);
-    auto* commands = new QVBoxLayout;
-    commands->addWidget(compute);
-    commands->addWidget(back);
-    commands->addStretch();
-    lower->addLayout(commands);
+    lower->addLayout(CommandColumn(compute, back));
     outer->addLayout(lower, 1);
 
     // The window is laid out with every row, so it keeps its size whichever body shows which rows.

@@ -87,21 +87,13 @@ IdentifyBodyScreen::IdentifyBodyScreen() {
     // Layout: "Now"; the date and time fields; the position; the altitude with its kind, the height of
     // eye and index correction; the azimuth and compass error; then the results beside the commands.
     auto* outer = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(now);
-    top->addStretch();
-    outer->addLayout(top);
+    outer->addLayout(FillRow(now));
 
     auto* dates = new QGridLayout;
-    const std::vector<kwui::EntryBox*> boxes = date_.boxes();
-    FitToValues(boxes);
+    FitToValues(date_.boxes());
     FitToValues({position_.latd, position_.latm, position_.lond, position_.lonm, altd_, altm_, eye_, ic_, azimuth_,
                  error_});
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        dates->addWidget(date_.titles[i], 0, static_cast<int>(i));
-        dates->addWidget(boxes[i], 1, static_cast<int>(i));
-    }
-    dates->addWidget(kwui::MakeUnit(this, "inputsecond", "UT"), 1, 6);
+    dates->addWidget(kwui::MakeUnit(this, "inputsecond", "UT"), 1, AddDateColumns(dates, date_, 0));
     outer->addLayout(LeftAligned(dates));
 
     outer->addLayout(LeftAligned(PositionRows(this, position_)));
@@ -136,11 +128,7 @@ IdentifyBodyScreen::IdentifyBodyScreen() {
     lower->addLayout(answers, 1);
     candidates_->setMinimumHeight(candidates_->fontMetrics().height() * 8);
     lower->addWidget(candidates_, 1);
-    auto* commands = new QVBoxLayout;
-    commands->addWidget(compute);
-    commands->addWidget(back);
-    commands->addStretch();
-    lower->addLayout(commands);
+    lower->addLayout(CommandColumn(compute, back));
     outer->addLayout(lower, 1);
     auto* nearestRow = new QHBoxLayout;
     nearestRow->addWidget(kwui::MakeTitle(this, "Labelnearest", "Nearest"));

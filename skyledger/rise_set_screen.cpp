@@ -18,6 +18,7 @@
 #include "common/ui/form_grid.h"
 #include "common/ui/look.h"
 #include "common/ui/stale_outputs.h"
+#include "skyledger/entry_rows_qt.h"
 #include "skyledger/rise_transit_set.h"
 
 namespace skyledger {
@@ -72,38 +73,13 @@ RiseSetScreen::RiseSetScreen() {
     // beside their fields; the seven body options and, at the right below them, the twilights; the
     // star list, the result rows and the two commands side by side.
     auto* outer = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(today);
-    top->addStretch();
-    outer->addLayout(top);
+    outer->addLayout(FillRow(today));
 
     auto* fields = new QGridLayout;
-    const std::vector<kwui::EntryBox*> boxes = date_.boxes();
-    FitToValues(boxes);
+    FitToValues(date_.boxes());
     FitToValues({position_.latd, position_.latm, position_.lond, position_.lonm});
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        fields->addWidget(date_.titles[i], 0, static_cast<int>(i));
-        fields->addWidget(boxes[i], 1, static_cast<int>(i));
-    }
-    auto addAngle = [this, fields](int column, QLabel* title, kwui::EntryBox* degrees, kwui::EntryBox* minutes,
-                                   QWidget* positive, QWidget* negative) {
-        fields->addWidget(title, 0, column, 1, 5);
-        fields->addWidget(degrees, 1, column);
-        fields->addWidget(kwui::MakeUnit(this, degrees->objectName(), "deg"), 1, column + 1);
-        fields->addWidget(minutes, 1, column + 2);
-        fields->addWidget(kwui::MakeUnit(this, minutes->objectName(), "min"), 1, column + 3);
-        auto* pair = new QVBoxLayout;
-        pair->setSpacing(0);
-        pair->addWidget(positive);
-        pair->addWidget(negative);
-        fields->addLayout(pair, 1, column + 4);
-    };
-    addAngle(3, position_.latitudeTitle, position_.latd, position_.latm, position_.checkn, position_.checks);
-    addAngle(8, position_.longitudeTitle, position_.lond, position_.lonm, position_.checkw, position_.checke);
-    auto* line = new QHBoxLayout;  // the fields at their natural width at the left
-    line->addLayout(fields);
-    line->addStretch(1);
-    outer->addLayout(line);
+    AddPositionColumns(fields, this, position_, AddDateColumns(fields, date_, 0));
+    outer->addLayout(LeftAligned(fields));
 
     auto* options = new QHBoxLayout;
     for (std::size_t i = 0; i < 7; ++i) options->addWidget(bodies_.options[i]);
@@ -119,11 +95,7 @@ RiseSetScreen::RiseSetScreen() {
     bodies_.stars->setFixedWidth(bodies_.stars->fontMetrics().averageCharWidth() * 24);
     lower->addWidget(bodies_.stars, 0);
     lower->addLayout(rows, 1);
-    auto* commands = new QVBoxLayout;
-    commands->addWidget(compute);
-    commands->addWidget(back);
-    commands->addStretch();
-    lower->addLayout(commands);
+    lower->addLayout(CommandColumn(compute, back));
     outer->addLayout(lower, 1);
 
     // Rise, transit and set show from the first computation on; the prime-vertical rows show empty.

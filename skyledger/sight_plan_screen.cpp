@@ -75,25 +75,14 @@ SightPlanScreen::SightPlanScreen() {
     // the sextant's height of eye and index correction and the altitude band; the stars; then the
     // table of bodies beside the commands, and the triads with their rule below.
     auto* outer = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(now);
-    top->addStretch();
-    outer->addLayout(top);
+    outer->addLayout(FillRow(now));
 
     auto* dates = new QGridLayout;
-    const std::vector<kwui::EntryBox*> boxes = date_.boxes();
-    FitToValues(boxes);
+    FitToValues(date_.boxes());
     FitToValues({position_.latd, position_.latm, position_.lond, position_.lonm, eye_, ic_, low_, high_});
-    for (int i = 0; i < 3; ++i) {
-        dates->addWidget(date_.titles[static_cast<std::size_t>(i)], 0, i);
-        dates->addWidget(boxes[static_cast<std::size_t>(i)], 1, i);
-    }
-    dates->addWidget(kwui::MakeUnit(this, "inputday", "UT date"), 1, 3);
-    for (int i = 3; i < 6; ++i) {
-        dates->addWidget(date_.titles[static_cast<std::size_t>(i)], 0, i + 1);
-        dates->addWidget(boxes[static_cast<std::size_t>(i)], 1, i + 1);
-    }
-    dates->addWidget(kwui::MakeUnit(this, "inputsecond", "UT"), 1, 7);
+    const int timeColumn = AddDateColumns(dates, date_, 0, 0, 3) + 1;
+    dates->addWidget(kwui::MakeUnit(this, "inputday", "UT date"), 1, timeColumn - 1);
+    dates->addWidget(kwui::MakeUnit(this, "inputsecond", "UT"), 1, AddDateColumns(dates, date_, timeColumn, 3, 6));
     outer->addLayout(LeftAligned(dates));
 
     auto* instants = new QHBoxLayout;
@@ -138,11 +127,7 @@ SightPlanScreen::SightPlanScreen() {
     table_->setMinimumHeight(table_->fontMetrics().height() * 12);
     results->addWidget(table_, 1);
     lower->addLayout(results, 1);
-    auto* commands = new QVBoxLayout;
-    commands->addWidget(compute);
-    commands->addWidget(back);
-    commands->addStretch();
-    lower->addLayout(commands);
+    lower->addLayout(CommandColumn(compute, back));
     outer->addLayout(lower, 1);
 
     auto* triads = new QGridLayout;

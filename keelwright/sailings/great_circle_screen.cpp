@@ -24,14 +24,7 @@ GreatCircleScreen::GreatCircleScreen() {
     using kwui::MakeTitle;
     kwui::FormGrid grid(this);
 
-    startLat_ = AddPositionRow(
-        grid, this, {"Label1", "Starting Latitude", "inputlatsd", "inputlatsm", "Cnorths", "N", "Csouths", "S"});
-    startLon_ = AddPositionRow(
-        grid, this, {"Label2", "Starting Longitude", "inputlonsd", "inputlonsm", "Cwests", "W", "Ceasts", "E"});
-    destinationLat_ = AddPositionRow(
-        grid, this, {"Label3", "Destination Latitude", "inputlatdd", "inputlatdm", "cnorthd", "N", "csouthd", "S"});
-    destinationLon_ = AddPositionRow(
-        grid, this, {"Label4", "Destination Longitude", "inputlondd", "inputlondm", "cwestd", "W", "ceastd", "E"});
+    passage_ = AddPassageRows(grid, this);
 
     grid.addRow(MakeTitle(this, "Label5", "Great Circle Distance"), {MakeOutput(this, "answerdis")}, "nm");
     initialCourse_ = MakeOutput(this, "answercoursei");
@@ -80,25 +73,8 @@ GreatCircleScreen::GreatCircleScreen() {
     connect(back, &QPushButton::clicked, this, [this] { kwui::CloseScreen(this); });
 }
 
-PassageFields GreatCircleScreen::passage() const {
-    PassageFields p;
-    p.inputlatsd = Text(startLat_.degrees);
-    p.inputlatsm = Text(startLat_.minutes);
-    p.startSouth = startLat_.pair->isNegative();
-    p.inputlonsd = Text(startLon_.degrees);
-    p.inputlonsm = Text(startLon_.minutes);
-    p.startEast = startLon_.pair->isNegative();
-    p.inputlatdd = Text(destinationLat_.degrees);
-    p.inputlatdm = Text(destinationLat_.minutes);
-    p.destinationSouth = destinationLat_.pair->isNegative();
-    p.inputlondd = Text(destinationLon_.degrees);
-    p.inputlondm = Text(destinationLon_.minutes);
-    p.destinationEast = destinationLon_.pair->isNegative();
-    return p;
-}
-
 void GreatCircleScreen::route() {
-    const GreatCircleRouteResult result = GreatCircleRoute(passage());
+    const GreatCircleRouteResult result = GreatCircleRoute(passage_.fields());
     if (result.vertexBetween) {
         // Once offered, the composite sailing stays on the screen until it closes.
         for (QWidget* w : composite_) w->show();
@@ -110,7 +86,7 @@ void GreatCircleScreen::route() {
 
 void GreatCircleScreen::intermediateLatitude() {
     IntermediateLatitudeFields f;
-    f.passage = passage();
+    f.passage = passage_.fields();
     f.inputlondi = Text(intermediateLon_.degrees);
     f.inputlonmi = Text(intermediateLon_.minutes);
     f.intermediateEast = intermediateLon_.pair->isNegative();
@@ -121,7 +97,7 @@ void GreatCircleScreen::intermediateLatitude() {
 
 void GreatCircleScreen::compositeLongitudes() {
     CompositeFields f;
-    f.passage = passage();
+    f.passage = passage_.fields();
     f.answercoursei = Text(initialCourse_);
     f.inputll = Text(limit_);
     f.vertexSouth = vertexLat_.negative->isChecked();

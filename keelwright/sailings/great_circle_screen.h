@@ -16,8 +16,6 @@ class EntryBox;
 
 namespace keelwright {
 
-struct PassageFields;
-
 /// Opens the great-circle screen (loading it when it is not open) and brings it forward.
 QWidget* OpenGreatCircle();
 
@@ -30,9 +28,9 @@ private:
     void route();
     void intermediateLatitude();
     void compositeLongitudes();
-    PassageFields passage() const;
 
-    PositionRow startLat_, startLon_, destinationLat_, destinationLon_, intermediateLon_;
+    PassageRows passage_;
+    PositionRow intermediateLon_;
     kwui::EntryBox* limit_;
     QLabel* initialCourse_;
     AnswerRow vertexLat_, vertexLon_, intermediateLat_, composite1_, composite2_;

@@ -26,14 +26,7 @@ MercatorSailingScreen::MercatorSailingScreen() {
     using kwui::MakeTitle;
     kwui::FormGrid grid(this);
 
-    startLat_ = AddPositionRow(
-        grid, this, {"Label1", "Starting Latitude", "inputlatsd", "inputlatsm", "Cnorths", "N", "Csouths", "S"});
-    startLon_ = AddPositionRow(
-        grid, this, {"Label2", "Starting Longitude", "inputlonsd", "inputlonsm", "Cwests", "W", "Ceasts", "E"});
-    destinationLat_ = AddPositionRow(
-        grid, this, {"Label3", "Destination Latitude", "inputlatdd", "inputlatdm", "cnorthd", "N", "csouthd", "S"});
-    destinationLon_ = AddPositionRow(
-        grid, this, {"Label4", "Destination Longitude", "inputlondd", "inputlondm", "cwestd", "W", "ceastd", "E"});
+    passage_ = AddPassageRows(grid, this);
 
     sdate_ = new EntryBox(this, "sdate");
     sdate_->setReadsNumber(false);  // a date or time, read as such
@@ -75,20 +68,7 @@ MercatorSailingScreen::MercatorSailingScreen() {
 }
 
 void MercatorSailingScreen::courseAndDistance() {
-    PassageFields p;
-    p.inputlatsd = Text(startLat_.degrees);
-    p.inputlatsm = Text(startLat_.minutes);
-    p.startSouth = startLat_.pair->isNegative();
-    p.inputlonsd = Text(startLon_.degrees);
-    p.inputlonsm = Text(startLon_.minutes);
-    p.startEast = startLon_.pair->isNegative();
-    p.inputlatdd = Text(destinationLat_.degrees);
-    p.inputlatdm = Text(destinationLat_.minutes);
-    p.destinationSouth = destinationLat_.pair->isNegative();
-    p.inputlondd = Text(destinationLon_.degrees);
-    p.inputlondm = Text(destinationLon_.minutes);
-    p.destinationEast = destinationLon_.pair->isNegative();
-    kwui::ApplyFieldWrites(this, MercatorCourseAndDistance(p));
+    kwui::ApplyFieldWrites(this, MercatorCourseAndDistance(passage_.fields()));
 }
 
 void MercatorSailingScreen::elapsedTime() {
@@ -102,18 +82,19 @@ void MercatorSailingScreen::eta() {
 
 void MercatorSailingScreen::nextCourse() {
     NextCourseFields f;
-    f.inputlatdd = Text(destinationLat_.degrees);
-    f.inputlatdm = Text(destinationLat_.minutes);
-    f.destinationSouth = destinationLat_.pair->isNegative();
-    f.inputlondd = Text(destinationLon_.degrees);
-    f.inputlondm = Text(destinationLon_.minutes);
-    f.destinationEast = destinationLon_.pair->isNegative();
+    const PassageFields passage = passage_.fields();
+    f.inputlatdd = passage.inputlatdd;
+    f.inputlatdm = passage.inputlatdm;
+    f.destinationSouth = passage.destinationSouth;
+    f.inputlondd = passage.inputlondd;
+    f.inputlondm = passage.inputlondm;
+    f.destinationEast = passage.destinationEast;
     f.etadate = Text(etaDate_);
     f.etatime = Text(etaTime_);
     const NextCourseResult r = MercatorNextCourse(f);
     kwui::ApplyFieldWrites(this, r.writes);
-    startLat_.pair->setNegative(r.startSouth);
-    startLon_.pair->setNegative(r.startEast);
+    passage_.startLat.pair->setNegative(r.startSouth);
+    passage_.startLon.pair->setNegative(r.startEast);
 }
 
 void MercatorSailingScreen::startNow() { kwui::ApplyFieldWrites(this, MercatorStartNow(kw::ZoneTimeNow())); }

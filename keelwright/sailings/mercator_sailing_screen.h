@@ -30,7 +30,7 @@ private:
     void nextCourse();
     void startNow();
 
-    PositionRow startLat_, startLon_, destinationLat_, destinationLon_;
+    PassageRows passage_;
     kwui::EntryBox* sdate_;
     kwui::EntryBox* stime_;
     kwui::EntryBox* speed_;

@@ -25,6 +25,36 @@ PositionRow AddPositionRow(kwui::FormGrid& grid, QWidget* screen, const Position
     return row;
 }
 
+PassageFields PassageRows::fields() const {
+    PassageFields p;
+    p.inputlatsd = Text(startLat.degrees);
+    p.inputlatsm = Text(startLat.minutes);
+    p.startSouth = startLat.pair->isNegative();
+    p.inputlonsd = Text(startLon.degrees);
+    p.inputlonsm = Text(startLon.minutes);
+    p.startEast = startLon.pair->isNegative();
+    p.inputlatdd = Text(destinationLat.degrees);
+    p.inputlatdm = Text(destinationLat.minutes);
+    p.destinationSouth = destinationLat.pair->isNegative();
+    p.inputlondd = Text(destinationLon.degrees);
+    p.inputlondm = Text(destinationLon.minutes);
+    p.destinationEast = destinationLon.pair->isNegative();
+    return p;
+}
+
+PassageRows AddPassageRows(kwui::FormGrid& grid, QWidget* screen) {
+    PassageRows rows;
+    rows.startLat = AddPositionRow(
+        grid, screen, {"Label1", "Starting Latitude", "inputlatsd", "inputlatsm", "Cnorths", "N", "Csouths", "S"});
+    rows.startLon = AddPositionRow(
+        grid, screen, {"Label2", "Starting Longitude", "inputlonsd", "inputlonsm", "Cwests", "W", "Ceasts", "E"});
+    rows.destinationLat = AddPositionRow(
+        grid, screen, {"Label3", "Destination Latitude", "inputlatdd", "inputlatdm", "cnorthd", "N", "csouthd", "S"});
+    rows.destinationLon = AddPositionRow(
+        grid, screen, {"Label4", "Destination Longitude", "inputlondd", "inputlondm", "cwestd", "W", "ceastd", "E"});
+    return rows;
+}
+
 AnswerRow AddAnswerRow(kwui::FormGrid& grid, QWidget* screen, const PositionNames& names, bool positiveChecked) {
     AnswerRow row;
     row.degrees = kwui::MakeOutput(screen, names.degrees);

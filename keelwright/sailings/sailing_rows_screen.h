@@ -1,11 +1,13 @@
 #pragma once
 // What the sailing screens build alike: the row of a position (whole degrees, decimal minutes and
-// its hemisphere pair), the texts of their fields for the computations, and the labels that act as
-// commands.
+// its hemisphere pair), the four rows of a passage, the texts of their fields for the computations,
+// and the labels that act as commands.
 
 #include <QString>
 #include <functional>
 #include <string>
+
+#include "keelwright/sailings/sailing_fields.h"
 
 class QCheckBox;
 class QLabel;
@@ -43,6 +45,21 @@ struct PositionNames {
 /// Adds a row: the title, the two entry boxes (cleared on entry), the input pair and the unit
 /// "deg min". Returns its controls.
 PositionRow AddPositionRow(kwui::FormGrid& grid, QWidget* screen, const PositionNames& names);
+
+/// The four rows of a passage, from the start to the destination, as the Mercator and the
+/// great-circle screens have them: "Starting Latitude" (Label1; inputlatsd, inputlatsm, Cnorths /
+/// Csouths), "Starting Longitude" (Label2; inputlonsd, inputlonsm, Cwests / Ceasts), "Destination
+/// Latitude" (Label3; inputlatdd, inputlatdm, cnorthd / csouthd), "Destination Longitude" (Label4;
+/// inputlondd, inputlondm, cwestd / ceastd).
+struct PassageRows {
+    PositionRow startLat, startLon, destinationLat, destinationLon;
+
+    /// The texts and senses of the four rows, as the computations take them.
+    PassageFields fields() const;
+};
+
+/// Adds the four rows of a passage (AddPositionRow each).
+PassageRows AddPassageRows(kwui::FormGrid& grid, QWidget* screen);
 
 /// The controls of a computed position's row: two result labels and two boxes that only the
 /// program sets.
