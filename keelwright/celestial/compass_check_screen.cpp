@@ -35,22 +35,7 @@ CompassCheckScreen::CompassCheckScreen(SwingDeviationEntry enterSwingDeviation)
     using kwui::MakeTitle;
     auto* outer = new QGridLayout(this);
 
-    auto* left = new QWidget(this);
-    kwui::FormGrid where(left);
-    where.grid()->setContentsMargins(0, 0, 0, 0);
-    instant_ = AddDateTimeFields(this, where, true);
-    dr_ = AddDrFields(this, where);
-    bodies_ = kwui::AddBodyOptions(this, false);
-    auto* bodyRow = new QWidget(this);
-    auto* bodyColumns = new QHBoxLayout(bodyRow);
-    bodyColumns->setContentsMargins(0, 0, 0, 0);
-    auto* options = new QVBoxLayout;
-    for (QRadioButton* option : bodies_.options) options->addWidget(option);
-    options->addStretch();
-    bodyColumns->addLayout(options);
-    bodyColumns->addWidget(bodies_.stars, 1);
-    where.addWide(bodyRow);
-    outer->addWidget(left, 0, 0);
+    outer->addWidget(AddWhenWhereAndBody(this, true, instant_, dr_, bodies_), 0, 0);
 
     auto* right = new QWidget(this);
     kwui::FormGrid check(right);

@@ -29,22 +29,7 @@ NoonSightScreen::NoonSightScreen() {
     auto* outer = new QGridLayout(this);
 
     // Left: when and where, and the body.
-    auto* left = new QWidget(this);
-    kwui::FormGrid where(left);
-    where.grid()->setContentsMargins(0, 0, 0, 0);
-    date_ = AddDateTimeFields(this, where, false);
-    dr_ = AddDrFields(this, where);
-    bodies_ = kwui::AddBodyOptions(this, false);
-    auto* bodyRow = new QWidget(this);
-    auto* bodyColumns = new QHBoxLayout(bodyRow);
-    bodyColumns->setContentsMargins(0, 0, 0, 0);
-    auto* options = new QVBoxLayout;
-    for (QRadioButton* option : bodies_.options) options->addWidget(option);
-    options->addStretch();
-    bodyColumns->addLayout(options);
-    bodyColumns->addWidget(bodies_.stars, 1);
-    where.addWide(bodyRow);
-    outer->addWidget(left, 0, 0);
+    outer->addWidget(AddWhenWhereAndBody(this, false, date_, dr_, bodies_), 0, 0);
 
     // Right: the sextant altitude and the side the body bears.
     auto* right = new QWidget(this);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "common/core/clock.h"
 #include "common/core/zone_time.h"
@@ -35,6 +36,26 @@ void DateTimeFields::showTime(bool shown) const {
     for (kwui::EntryBox* box : {hour, minute, second}) {
         if (box != nullptr) box->setVisible(shown);
     }
+}
+
+QWidget* AddWhenWhereAndBody(QWidget* screen, bool withTime, DateTimeFields& instant, DrFields& dr,
+                             kwui::BodyOptions& bodies) {
+    auto* column = new QWidget(screen);
+    kwui::FormGrid where(column);
+    where.grid()->setContentsMargins(0, 0, 0, 0);
+    instant = AddDateTimeFields(screen, where, withTime);
+    dr = AddDrFields(screen, where);
+    bodies = kwui::AddBodyOptions(screen, false);
+    auto* bodyRow = new QWidget(screen);
+    auto* bodyColumns = new QHBoxLayout(bodyRow);
+    bodyColumns->setContentsMargins(0, 0, 0, 0);
+    auto* options = new QVBoxLayout;
+    for (QRadioButton* option : bodies.options) options->addWidget(option);
+    options->addStretch();
+    bodyColumns->addLayout(options);
+    bodyColumns->addWidget(bodies.stars, 1);
+    where.addWide(bodyRow);
+    return column;
 }
 
 DateTimeFields AddDateTimeFields(QWidget* screen, kwui::FormGrid& grid, bool withTime) {

@@ -60,6 +60,13 @@ struct DrFields {
 };
 DrFields AddDrFields(QWidget* screen, kwui::FormGrid& grid);
 
+/// The column of when, where and which body of the screens that work one body's observation (the
+/// noon sight, the compass check): the date (and with `withTime` the time) fields, the DR position,
+/// and the body options stacked beside the star list. Returns the column; the fields go to
+/// `instant`, `dr` and `bodies`.
+QWidget* AddWhenWhereAndBody(QWidget* screen, bool withTime, DateTimeFields& instant, DrFields& dr,
+                             kwui::BodyOptions& bodies);
+
 /// "Sextant Angle" `inputsexd`, `inputsexm`; "Index Correction (min)" `inputic` ("0"); "Height of eye
 /// (m)" `inputheye`; "Temperature (C)" `inputtemp` ("10"); "Pressure (mb)" `inputpress` ("1010");
 /// the horizon options `seahor` "Sea horizon", `shortoh` "Sea short of horizon", `arth` "Artificial
