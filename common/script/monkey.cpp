@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "common/core/forbidden_words.h"
 #include "common/script/controls.h"
 #include "common/script/parser.h"
 #include "common/ui/clickable_label.h"
@@ -34,8 +35,6 @@ bool IsLeftAlone(const QString& caption) {
     return caption == QStringLiteral("Exit") || caption == QStringLiteral("Exit Program") ||
            caption == QStringLiteral("Almanac");
 }
-
-bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 bool Addressable(const QWidget* window, QWidget* w) {
     const QString name = w->objectName();
@@ -121,63 +120,29 @@ constexpr LongText kLongTexts[] = {{10000, u"9"}, {1000, u"1234567890"}, {2500, 
 
 }  // namespace
 
-namespace {
-
-struct WordAt {
-    QString word;
-    qsizetype at;
-    qsizetype size;
-};
-
-std::vector<WordAt> ForbiddenWordsAt(const QString& text) {
-    std::vector<WordAt> found;
-    for (qsizetype i = 0; i < text.size();) {
-        if (text[i].isLetter()) {
-            qsizetype end = i;
-            while (end < text.size() && text[end].isLetter()) ++end;
-            const QString word = text.mid(i, end - i);
-            const QString lower = word.toLower();
-            if (lower == u"nan" || lower == u"inf" || lower == u"infinity") found.push_back({word, i, end - i});
-            i = end;
-        } else {
-            ++i;
-        }
-    }
-    static const QString kLowest = QStringLiteral("-2147483648");
-    for (qsizetype at = text.indexOf(kLowest); at >= 0; at = text.indexOf(kLowest, at + 1)) {
-        const qsizetype after = at + kLowest.size();
-        if (after < text.size() && IsDigit(text[after])) continue;
-        found.push_back({kLowest, at, kLowest.size()});
-    }
-    std::sort(found.begin(), found.end(), [](const WordAt& a, const WordAt& b) { return a.at < b.at; });
-    return found;
-}
-
-}  // namespace
-
 QStringList ForbiddenWords(const QString& text) {
     QStringList found;
-    for (const WordAt& w : ForbiddenWordsAt(text)) {
-        if (!found.contains(w.word)) found << w.word;
-    }
+    for (const std::string& word : kw::ForbiddenWords(text.toStdString())) found << QString::fromStdString(word);
     return found;
 }
 
 QString UnexplainedForbiddenWord(const QString& text, const QStringList& userTexts) {
-    const std::vector<WordAt> words = ForbiddenWordsAt(text);
+    const std::string shown = text.toStdString();
+    const std::vector<kw::ForbiddenWord> words = kw::ForbiddenWordsAt(shown);
     if (words.empty()) return QString();
     // The stretches of the text that are copies of a user text with a forbidden word in it.
-    std::vector<std::pair<qsizetype, qsizetype>> copies;
-    for (const QString& user : userTexts) {
-        if (user.isEmpty() || ForbiddenWordsAt(user).empty()) continue;
-        for (qsizetype at = text.indexOf(user); at >= 0; at = text.indexOf(user, at + 1)) {
+    std::vector<std::pair<std::size_t, std::size_t>> copies;
+    for (const QString& userText : userTexts) {
+        const std::string user = userText.toStdString();
+        if (user.empty() || !kw::ShowsForbiddenWord(user)) continue;
+        for (std::size_t at = shown.find(user); at != std::string::npos; at = shown.find(user, at + 1)) {
             copies.emplace_back(at, at + user.size());
         }
     }
-    for (const WordAt& w : words) {
+    for (const kw::ForbiddenWord& w : words) {
         const bool copied = std::any_of(copies.begin(), copies.end(),
                                         [&w](const auto& c) { return c.first <= w.at && w.at + w.size <= c.second; });
-        if (!copied) return w.word;
+        if (!copied) return QString::fromStdString(w.word);
     }
     return QString();
 }
@@ -185,7 +150,7 @@ QString UnexplainedForbiddenWord(const QString& text, const QStringList& userTex
 void UserTexts::record(const QString& form, const QString& control, const QString& text) {
     last[form + u'.' + control] = text;
     QStringList& texts = ever[form];
-    if (!ForbiddenWordsAt(text).empty() && !texts.contains(text) && texts.size() < 1000) texts << text;
+    if (kw::ShowsForbiddenWord(text.toStdString()) && !texts.contains(text) && texts.size() < 1000) texts << text;
 }
 
 namespace {

@@ -22,10 +22,8 @@ class QWidget;
 
 namespace kwscript {
 
-/// The values no screen may show that `text` holds: "nan", "inf" and "infinity" as words in any
-/// letter case (a run of letters standing alone: "NaN", "-inf", "1.#INF" all count, "Info" does
-/// not), and "-2147483648" not joined to further digits. Each word once, in the order found; empty
-/// when the text is sound.
+/// The values no screen may show that `text` holds (kw::ForbiddenWords, common/core/forbidden_words.h),
+/// each once, in the order found; empty when the text is sound.
 QStringList ForbiddenWords(const QString& text);
 
 /// What the user typed: each box's whole text as the user's last keystroke or paste there left it

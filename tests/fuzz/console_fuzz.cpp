@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <sstream>
 
+#include "common/core/forbidden_words.h"
 #include "fuzz_support.h"
 #include "skyledger/console.h"
 
@@ -24,13 +25,7 @@ bool ShowsInternalFailure(const std::string& err, std::string_view input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kwfuzz::Scratch& scratch = kwfuzz::Scratch::Get();
-    static const bool filesCopied = [&scratch] {
-        for (const char* f : {"SUN.DAT", "VENUS.DAT", "MARS.DAT", "JUPITER.DAT", "SATURN.DAT", "STARPM.DAT"}) {
-            scratch.CopyDataFile(f);
-        }
-        return true;
-    }();
-    (void)filesCopied;
+    scratch.CopyEveryDataFile();
     const kwfuzz::InScratch inside;
 
     std::vector<std::string> args{"skyledger"};
@@ -49,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     const int status = skyledger::RunConsole(args, out, err, commands);
     KWFUZZ_CHECK(status == 0 || status == 1 || status == 2);
-    if (status == 0) KWFUZZ_CHECK(!kwfuzz::ShowsNonNumber(out.str()));
+    if (status == 0) KWFUZZ_CHECK(!kw::ShowsForbiddenWord(out.str()));
     KWFUZZ_CHECK(!ShowsInternalFailure(err.str(), kwfuzz::Text(data, size)));
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "common/core/errors.h"
+#include "common/core/forbidden_words.h"
 #include "fuzz_support.h"
 #include "keelwright/utilities/deviation.h"
 
@@ -16,8 +17,8 @@ namespace {
 using keelwright::DeviationCoefficients;
 
 void CheckShown(const kw::FieldWrites& writes) {
-    for (const kw::FieldWrites::Write& w : writes.writes) KWFUZZ_CHECK(!kwfuzz::ShowsNonNumber(w.text));
-    KWFUZZ_CHECK(!kwfuzz::ShowsNonNumber(writes.reason));
+    for (const kw::FieldWrites::Write& w : writes.writes) KWFUZZ_CHECK(!kw::ShowsForbiddenWord(w.text));
+    KWFUZZ_CHECK(!kw::ShowsForbiddenWord(writes.reason));
 }
 
 bool Near(double a, double b) { return a == b || std::fabs(a - b) <= 1e-14 * std::fabs(a); }

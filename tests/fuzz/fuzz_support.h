@@ -1,13 +1,13 @@
 #pragma once
 // What the fuzz targets share: the input as text, a scratch folder in which the readers of the
-// current directory find the files a target writes, and checks that turn a silent fault (a value
-// that is not a number, an exception no caller expects) into a crash that the fuzzer records.
+// current directory find the files a target writes, and the check that turns a silent fault (a value
+// that is not a number, kw::ShowsForbiddenWord; an exception no caller expects) into a crash that the
+// fuzzer records.
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -49,29 +49,6 @@ inline std::vector<std::string> Split(std::string_view text, char separator) {
     }
 }
 
-/// True when `text` shows something that must never reach a user: "nan" or "inf" standing as a word
-/// of its own (any letter case; "information" is fine) or the 32-bit integer's overflow value.
-inline bool ShowsNonNumber(std::string_view text) {
-    if (text.find("-2147483648") != std::string_view::npos) return true;
-    const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
-    for (const std::string_view word : {std::string_view("nan"), std::string_view("inf")}) {
-        for (std::size_t i = 0; i + word.size() <= text.size(); ++i) {
-            bool same = true;
-            for (std::size_t k = 0; k < word.size() && same; ++k) {
-                same = std::tolower(static_cast<unsigned char>(text[i + k])) == word[k];
-            }
-            if (!same) continue;
-            const bool before = i > 0 && isLetter(text[i - 1]);
-            const std::size_t end = i + word.size();
-            // "inf" is also the start of "infinity", which is as bad.
-            const bool after = end < text.size() && isLetter(text[end]) &&
-                               text.substr(i, 8) != "infinity" && text.substr(i, 8) != "INFINITY";
-            if (!before && !after) return true;
-        }
-    }
-    return false;
-}
-
 /// The scratch folder of this process: made on first use under the temporary folder, removed at exit
 /// (a crashed run leaves it, with the files of the input that crashed).
 class Scratch {
@@ -86,6 +63,16 @@ public:
     void CopyDataFile(const std::string& name) {
         std::filesystem::copy_file(std::filesystem::path(KW_SOURCE_DIR) / "data" / name, path_ / name,
                                    std::filesystem::copy_options::skip_existing);
+    }
+
+    /// Copies the data files of every body and of the catalogue (SUN.DAT ... STARPM.DAT), sound, once:
+    /// the targets that run a whole command.
+    void CopyEveryDataFile() {
+        if (everyDataFile_) return;
+        for (const char* f : {"SUN.DAT", "VENUS.DAT", "MARS.DAT", "JUPITER.DAT", "SATURN.DAT", "STARPM.DAT"}) {
+            CopyDataFile(f);
+        }
+        everyDataFile_ = true;
     }
 
     /// Replaces the file `name` in the folder by `content`. Each write gets a modification time of its
@@ -125,6 +112,7 @@ private:
 
     std::filesystem::path path_;
     long writes_ = 0;
+    bool everyDataFile_ = false;
 };
 
 /// While it lives, the current directory is the scratch folder, where the readers open their bare

@@ -6,19 +6,14 @@
 #include <cstdint>
 #include <sstream>
 
+#include "common/core/forbidden_words.h"
 #include "fuzz_support.h"
 #include "keelwright/celestial/sight_book.h"
 #include "keelwright/shell/console_commands.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kwfuzz::Scratch& scratch = kwfuzz::Scratch::Get();
-    static const bool filesCopied = [&scratch] {
-        for (const char* f : {"SUN.DAT", "VENUS.DAT", "MARS.DAT", "JUPITER.DAT", "SATURN.DAT", "STARPM.DAT"}) {
-            scratch.CopyDataFile(f);
-        }
-        return true;
-    }();
-    (void)filesCopied;
+    scratch.CopyEveryDataFile();
     const kwfuzz::InScratch inside;
     const std::string_view text = kwfuzz::Text(data, size);
 
@@ -46,6 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                          {"keelwright", "fix", "--dr", "36:40N", "014:20W", "sights.csv"}, out, err);
     KWFUZZ_CHECK(status == 0 || status == 1 || status == 2);
     KWFUZZ_CHECK(read || status == 2);  // a file the reader refuses is a fault of the command line
-    if (status == 0) KWFUZZ_CHECK(!kwfuzz::ShowsNonNumber(out.str()));
+    if (status == 0) KWFUZZ_CHECK(!kw::ShowsForbiddenWord(out.str()));
     return 0;
 }

@@ -10,31 +10,27 @@
 #include <vector>
 
 #include "common/core/dates.h"
+#include "common/core/forbidden_words.h"
 #include "keelwright/sailings/current_sailing.h"
 #include "keelwright/sailings/dead_reckoning.h"
 #include "keelwright/sailings/great_circle.h"
 #include "keelwright/sailings/mercator_sailing.h"
+#include "support/hostile_texts.h"
 
 namespace {
 
-const std::vector<std::string>& HostileTexts() {
-    static const std::vector<std::string> texts = {
-        "", "-", "+", ".", "e5", "1e400", "-1e400", "1e308", "-1e308", "1e-320", "NaN", "nan", "inf", "-Infinity",
-        "1e38", "3.5e38", "32767.5", "-32768.5", "65536", "0x1F", "12-31-9999", "99:99:99", "00:00:60", "1/1/1",
-        "\t 7 \n", "7 knots", "--3", std::string(10000, '9'), std::string(10000, '1') + "-01-2026",
-        std::string(10000, 'x')};
-    return texts;
-}
+using kwtest::HostileTexts;
 
-// A written text looks like a number, a date or a time that a computation made.
+// A written text looks like a number, a date or a time that a computation made: no forbidden word,
+// no letters at all, and not the 32-bit overflow's magnitude with either sign.
 void ExpectSound(const kw::FieldWrites& w, const std::string& context) {
     EXPECT_NE(w.ending, kw::FieldWrites::Ending::Failed) << context << ": " << w.reason;
     for (const auto& write : w.writes) {
-        std::string lower = write.text;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-        EXPECT_EQ(lower.find("nan"), std::string::npos) << context << " " << write.control << "=" << write.text;
-        EXPECT_EQ(lower.find("inf"), std::string::npos) << context << " " << write.control << "=" << write.text;
-        EXPECT_EQ(lower.find("2147483648"), std::string::npos) << context << " " << write.control;
+        EXPECT_FALSE(kw::ShowsForbiddenWord(write.text)) << context << " " << write.control << "=" << write.text;
+        EXPECT_TRUE(std::none_of(write.text.begin(), write.text.end(),
+                                 [](unsigned char c) { return std::isalpha(c) != 0; }))
+            << context << " " << write.control << "=" << write.text;
+        EXPECT_EQ(write.text.find("2147483648"), std::string::npos) << context << " " << write.control;
     }
 }
 

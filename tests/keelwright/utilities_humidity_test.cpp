@@ -8,6 +8,7 @@
 
 #include "common/core/errors.h"
 #include "keelwright/utilities/humidity.h"
+#include "support/hostile_texts.h"
 
 namespace {
 
@@ -127,8 +128,8 @@ bool IsShownNumber(const std::string& text) {
 // Every reading ends, with digits or with the trap: absolute zero and beyond, the largest numbers,
 // texts that are no number, a sweep across the whole range of a thermometer and far beyond.
 TEST(Humidity, AnyReadingEndsWithDigitsOrTheTrap) {
-    const std::string hostile[] = {"1e308", "-1e308", "1e400", "-1e400", "NaN", "", "-", "-273.15", "-273.16",
-                                   "-459.67", "1e-320", std::string(10000, '9'), "-" + std::string(400, '9')};
+    std::vector<std::string> hostile = kwtest::HostileTexts();
+    hostile.insert(hostile.end(), {"-273.15", "-273.16", "-459.67"});
     for (const std::string& dry : hostile) {
         for (const std::string& wet : hostile) {
             const kw::FieldWrites out = ComputeHumidity({dry, wet});

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "keelwright/utilities/tides.h"
+#include "support/hostile_texts.h"
 
 namespace {
 
@@ -158,8 +159,7 @@ TEST(Tides, EqualTimesEqualHeightsAndHeightsOutsideTheRangeAreTrapped) {
 
 // Any text in any field either gives digits or ends in the trap; never "nan", "inf" or a crash.
 TEST(Tides, HostileTextsInEveryFieldNeverShowANonNumber) {
-    const std::string hostile[] = {"1e308", "-1e308", "1e400", "-1e400", "NaN", "inf", "", "-",
-                                   "1e-320", std::string(10000, '9'), "4e307"};
+    const std::vector<std::string>& hostile = kwtest::HostileTexts();
     std::string TideInput::*fields[] = {&TideInput::highHeight, &TideInput::highHours, &TideInput::highMinutes,
                                         &TideInput::lowHeight,  &TideInput::lowHours,  &TideInput::lowMinutes,
                                         &TideInput::height,     &TideInput::hours,     &TideInput::minutes};
