@@ -14,6 +14,7 @@
 
 #include "common/console/console.h"
 #include "keelwright/shell/console_commands.h"
+#include "support/console_run.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -49,14 +50,10 @@ struct FixConsole : ::testing::Test {
         dir.write("evening.csv", kEvening);
     }
     Ran fix(const std::vector<std::string>& arguments) {
-        std::vector<std::string> args{"keelwright", "fix"};
+        std::vector<std::string> args{"fix"};
         args.insert(args.end(), arguments.begin(), arguments.end());
-        std::ostringstream out, err;
-        Ran run;
-        run.status = kwcon::RunConsole(keelwright::ConsoleProgram(), args, out, err);
-        run.out = out.str();
-        run.err = err.str();
-        return run;
+        const kwtest::ConsoleRun run = kwtest::RunKeelwright(args);
+        return {run.status, run.out, run.err};
     }
     const std::vector<std::string> evening{"--dr", "36:40N", "014:20W", "--running", "19:40:00", "75", "14"};
     std::vector<std::string> with(std::vector<std::string> more) const {

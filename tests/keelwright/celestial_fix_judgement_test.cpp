@@ -17,6 +17,7 @@
 #include "keelwright/celestial/fix_computation.h"
 #include "keelwright/celestial/fix_judgement.h"
 #include "keelwright/celestial/fix_plot.h"
+#include "support/fix_sights.h"
 
 namespace {
 
@@ -25,29 +26,10 @@ using keelwright::FixJudgement;
 using keelwright::FixOutcome;
 using keelwright::SightTicks;
 
-struct Sight {
-    double interceptMiles, azimuth;
-    const char* body = "";
-};
+using Sight = kwtest::FixSight;
+using kwtest::WithSights;
 
-AstroFixState WithSights(double lat, double lon, std::initializer_list<Sight> sights) {
-    AstroFixState state;
-    state.drLatitude = lat;
-    state.drLongitude = lon;
-    int i = 0;
-    for (const Sight& s : sights) {
-        ++i;
-        state.intercept[i] = s.interceptMiles / 60;
-        state.azimuth[i] = s.azimuth;
-        state.bodyName[i] = s.body;
-    }
-    state.sightCount = static_cast<int16_t>(i);
-    state.sightCounter = state.sightCount;
-    keelwright::SaveSightsForFix(state);
-    return state;
-}
-
-SightTicks All() { return {true, true, true, true, true, true}; }
+SightTicks All() { return kwtest::AllTicked(); }
 
 // The fix as the fix screen computes it, judged with sights good to `sigma` minutes.
 FixJudgement Judged(AstroFixState& state, const SightTicks& ticks = All(), double sigma = 1) {

@@ -8,6 +8,7 @@
 #include "common/core/format.h"
 #include "keelwright/celestial/fix_computation.h"
 #include "keelwright/base/plotting_scales.h"
+#include "support/fix_sights.h"
 
 namespace {
 
@@ -15,27 +16,10 @@ using keelwright::AstroFixState;
 using keelwright::FixOutcome;
 using keelwright::SightTicks;
 
-struct Sight {
-    double interceptMinutes, azimuth;
-};
+using Sight = kwtest::FixSight;
+using kwtest::WithSights;
 
-AstroFixState WithSights(double lat, double lon, std::initializer_list<Sight> sights) {
-    AstroFixState state;
-    state.drLatitude = lat;
-    state.drLongitude = lon;
-    int i = 0;
-    for (const Sight& s : sights) {
-        ++i;
-        state.intercept[i] = s.interceptMinutes / 60;
-        state.azimuth[i] = s.azimuth;
-    }
-    state.sightCount = static_cast<int16_t>(i);
-    state.sightCounter = state.sightCount;
-    keelwright::SaveSightsForFix(state);
-    return state;
-}
-
-SightTicks All() { return {true, true, true, true, true, true}; }
+SightTicks All() { return kwtest::AllTicked(); }
 
 TEST(Fix, TwoPerpendicularLines) {
     AstroFixState state = WithSights(40, -60, {{6, 0}, {-3, 90}});

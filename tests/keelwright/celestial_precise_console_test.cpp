@@ -22,32 +22,15 @@
 #include "keelwright/celestial/sight_texts.h"
 #include "keelwright/shell/console_commands.h"
 #include "skyledger/sight_plan.h"
+#include "support/console_run.h"
 #include "support/scratch_dir.h"
 
 namespace {
 
-struct ConsoleRun {
-    int status = -1;
-    std::string out, err;
-};
+using kwtest::ConsoleRun;
+using kwtest::Words;
 
-ConsoleRun Keelwright(const std::vector<std::string>& words) {
-    std::vector<std::string> args = {"keelwright"};
-    args.insert(args.end(), words.begin(), words.end());
-    std::ostringstream out, err;
-    ConsoleRun r;
-    r.status = kwcon::RunConsole(keelwright::ConsoleProgram(), args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
-
-std::vector<std::string> Words(const std::string& line) {
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    for (std::string w; in >> w;) words.push_back(w);
-    return words;
-}
+ConsoleRun Keelwright(const std::vector<std::string>& words) { return kwtest::RunKeelwright(words); }
 
 // The value of the line `name VALUE` of a command's output, or "<none>".
 std::string Value(const std::string& out, const std::string& name) {

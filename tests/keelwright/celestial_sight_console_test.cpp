@@ -9,25 +9,13 @@
 
 #include "keelwright/celestial/sight_console_arguments.h"
 #include "keelwright/shell/console_commands.h"
+#include "support/console_run.h"
 
 namespace {
 
-struct ConsoleRun {
-    int status = -1;
-    std::string out, err;
-};
+using kwtest::ConsoleRun;
 
-ConsoleRun Keelwright(const std::string& line) {
-    std::vector<std::string> args = {"keelwright"};
-    std::istringstream words(line);
-    for (std::string w; words >> w;) args.push_back(w);
-    std::ostringstream out, err;
-    ConsoleRun r;
-    r.status = kwcon::RunConsole(keelwright::ConsoleProgram(), args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
+ConsoleRun Keelwright(const std::string& line) { return kwtest::RunKeelwright(kwtest::Words(line)); }
 
 // The names of the "name value" lines, in order.
 std::vector<std::string> Names(const std::string& text) {

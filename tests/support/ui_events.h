@@ -31,10 +31,10 @@ inline void Activate(QWidget* w) {
     Settle();
 }
 
-/// The control `name` of `screen`; a test failure when it has none.
+/// The control `name` of `screen`; a test failure when it has none (or there is no screen).
 template <typename W = QWidget>
 W* Child(QWidget* screen, const char* name) {
-    W* w = screen->findChild<W*>(QString::fromLatin1(name));
+    W* w = screen == nullptr ? nullptr : screen->findChild<W*>(QString::fromLatin1(name));
     EXPECT_NE(w, nullptr) << name;
     return w;
 }

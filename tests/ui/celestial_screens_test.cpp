@@ -35,49 +35,19 @@
 #include "support/feedback_recorder.h"
 #include "support/qt_print.h"
 #include "support/scratch_dir.h"
+#include "support/screens.h"
 #include "support/ui_events.h"
 
 namespace {
 
 using kwtest::Activate;
 using kwtest::Click;
+using kwtest::Control;
+using kwtest::Form;
 using kwtest::Settle;
-
-QWidget* Form(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == name && w->isVisible()) return w;
-    }
-    return nullptr;
-}
-
-template <typename W = QWidget>
-W* Control(const QString& form, const QString& name) {
-    QWidget* f = Form(form);
-    if (f == nullptr) return nullptr;
-    return f->findChild<W*>(name);
-}
-
-void Type(const QString& form, const QString& name, const QString& text) {
-    auto* box = Control<QLineEdit>(form, name);
-    ASSERT_NE(box, nullptr) << name.toStdString();
-    Click(box);
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    Settle();
-}
-
-QString Text(const QString& form, const QString& name) {
-    QWidget* w = Control(form, name);
-    if (w == nullptr) return "<missing>";
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-    return w->property("text").toString();
-}
-
-bool Shown(const QString& form, const QString& name) {
-    QWidget* w = Control(form, name);
-    return w != nullptr && w->isVisibleTo(w->window());
-}
+using kwtest::Shown;
+using kwtest::Text;
+using kwtest::Type;
 
 void CloseAll() {
     for (const char* f : {"Formplot", "Form1", "Form2", "Form3"}) {

@@ -19,61 +19,29 @@
 #include "common/core/dates.h"
 #include "keelwright/shell/console_commands.h"
 #include "keelwright/shell/main_window_screen.h"
+#include "support/console_run.h"
 #include "support/feedback_recorder.h"
 #include "support/scratch_dir.h"
+#include "support/screens.h"
 #include "support/ui_events.h"
 
 namespace {
 
 using kwtest::Activate;
 using kwtest::Click;
+using kwtest::Control;
+using kwtest::Form;
 using kwtest::Settle;
-
-QWidget* Form(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == name && w->isVisible()) return w;
-    }
-    return nullptr;
-}
-
-template <typename W = QWidget>
-W* Control(const QString& form, const QString& name) {
-    QWidget* f = Form(form);
-    return f == nullptr ? nullptr : f->findChild<W*>(name);
-}
-
-// A click into the box (which empties it), then the keys.
-void Type(const QString& form, const QString& name, const QString& text) {
-    auto* box = Control<QLineEdit>(form, name);
-    ASSERT_NE(box, nullptr) << name.toStdString();
-    Click(box);
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    Settle();
-}
-
-QString Text(const QString& form, const QString& name) {
-    QWidget* w = Control(form, name);
-    if (w == nullptr) return "<missing>";
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-    return w->property("text").toString();
-}
-
-bool Shown(const QString& form, const QString& name) {
-    QWidget* w = Control(form, name);
-    return w != nullptr && w->isVisibleTo(w->window());
-}
+using kwtest::Shown;
+using kwtest::Text;
+using kwtest::Type;
 
 // The console's lines for the same case, "name value" each.
 std::vector<std::string> ConsoleLines(const std::string& line) {
-    std::vector<std::string> args = {"keelwright"};
-    std::istringstream words(line);
-    for (std::string w; words >> w;) args.push_back(w);
-    std::ostringstream out, err;
-    EXPECT_EQ(kwcon::RunConsole(keelwright::ConsoleProgram(), args, out, err), 0) << line << err.str();
+    const kwtest::ConsoleRun run = kwtest::RunKeelwright(kwtest::Words(line));
+    EXPECT_EQ(run.status, 0) << line << run.err;
     std::vector<std::string> lines;
-    std::istringstream text(out.str());
+    std::istringstream text(run.out);
     for (std::string l; std::getline(text, l);) lines.push_back(l);
     return lines;
 }

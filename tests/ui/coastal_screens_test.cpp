@@ -23,6 +23,7 @@
 #include "keelwright/utilities/deviation_screen.h"
 #include "support/feedback_recorder.h"
 #include "support/scratch_dir.h"
+#include "support/screens.h"
 #include "support/ui_events.h"
 
 namespace {
@@ -30,24 +31,9 @@ namespace {
 using kwtest::Activate;
 using kwtest::Child;
 using kwtest::Click;
+using kwtest::ExpectAllInside;
 using kwtest::Settle;
-
-void Type(QWidget* screen, const char* name, const QString& text) {
-    auto* box = Child<QLineEdit>(screen, name);
-    Click(box);
-    QTest::keyClicks(box, text);
-    Settle();
-}
-
-// Every control a user sees lies inside the window: nothing is clipped after a change of mode.
-void ExpectAllInside(QWidget* screen) {
-    for (QWidget* w : screen->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(screen) || w->objectName().isEmpty()) continue;
-        const QRect at(w->mapTo(screen, QPoint(0, 0)), w->size());
-        EXPECT_TRUE(screen->rect().contains(at)) << w->objectName().toStdString() << " lies outside "
-                                                 << screen->objectName().toStdString();
-    }
-}
+using kwtest::Type;
 
 int Top(QWidget* screen, const char* name) { return Child(screen, name)->mapTo(screen, QPoint(0, 0)).y(); }
 
@@ -61,42 +47,6 @@ struct CoastalScreens : ::testing::Test {
         Settle();
     }
 };
-
-// Each menu entry opens its form with its caption, blanks included.
-TEST_F(CoastalScreens, MenuEntriesOpenTheirScreens) {
-    keelwright::MainWindow window;
-    window.show();
-    Settle();
-    struct Case {
-        QStringList entry;
-        const char* form;
-        const char* caption;
-    };
-    const Case cases[] = {
-        {{"Coastal Navigation", "Compass Fix (Simultaneous Sights)"}, "Form9", "Fix from Compass Bearings"},
-        {{"Coastal Navigation", "Compass Fix (Running Fix)"}, "Form9", "Fix from Compass Bearings"},
-        {{"Coastal Navigation", "Course Made Good (3 Compass Sights)"}, "Form12", "CMG from Three Compass Bearings "},
-        {{"Coastal Navigation", "Distance Off (Vertical Angle)"}, "Form11", "Distance by Vertical Angle"},
-        {{"Coastal Navigation", "Distance Off (Horizontal Angle)"}, "Form14",
-         "Distance Off an Object and Time of Nearest Approach"},
-        {{"Miscellaneous", "Compass Deviation and Courses"}, "Form16", "Compass Deviation and True Bearings"},
-    };
-    for (const Case& c : cases) {
-        QAction* entry = window.menuEntry(c.entry);
-        ASSERT_NE(entry, nullptr) << c.form;
-        ASSERT_TRUE(entry->isEnabled()) << c.form;
-        entry->trigger();
-        Settle();
-        QWidget* opened = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->isVisible() && w->objectName() == c.form) opened = w;
-        }
-        ASSERT_NE(opened, nullptr) << c.form;
-        EXPECT_EQ(opened->windowTitle(), c.caption);
-        opened->close();
-        Settle();
-    }
-}
 
 // A dev.dat that cannot be used is the file's own message with an exclamation, not the error trap's
 // text, on each of the three screens that read it and when a swing cannot be saved.

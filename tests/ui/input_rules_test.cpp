@@ -27,6 +27,7 @@
 #include "skyledger/menu_window_screen.h"
 #include "support/feedback_recorder.h"
 #include "support/menu_screens.h"
+#include "support/scratch_dir.h"
 #include "support/ui_events.h"
 
 namespace {
@@ -156,6 +157,10 @@ void CheckScreen(QWidget* screen) {
 }
 
 TEST(InputRules, HoldOnEveryKeelwrightScreen) {
+    // The sweep's Enter in every box enters sights into the sight book: in a folder of its own, not
+    // the program directory.
+    const kwtest::ScratchDir folder;
+    folder.copyDataFilesFromProgramDir();
     kwtest::FeedbackRecorder feedback;
     g_feedback = &feedback;
     keelwright::MainWindow window;
@@ -169,6 +174,8 @@ TEST(InputRules, HoldOnEveryKeelwrightScreen) {
 }
 
 TEST(InputRules, HoldOnEverySkyledgerScreen) {
+    const kwtest::ScratchDir folder;
+    folder.copyDataFilesFromProgramDir();
     kwtest::FeedbackRecorder feedback;
     g_feedback = &feedback;
     skyledger::MenuWindow menu;

@@ -27,6 +27,7 @@
 #include "keelwright/sailings/great_circle_screen.h"
 #include "keelwright/shell/main_window_screen.h"
 #include "support/scratch_dir.h"
+#include "support/screens.h"
 #include "support/ui_events.h"
 
 namespace {
@@ -34,29 +35,10 @@ namespace {
 using kwtest::Activate;
 using kwtest::Child;
 using kwtest::Click;
+using kwtest::ExpectAllInside;
 using kwtest::Settle;
-
-void Type(QWidget* screen, const char* name, const QString& text) {
-    auto* box = Child<QLineEdit>(screen, name);
-    Click(box);
-    QTest::keyClicks(box, text);
-    Settle();
-}
-
-QString TextOf(QWidget* screen, const char* name) {
-    if (auto* box = screen->findChild<QLineEdit*>(QString::fromLatin1(name))) return box->text();
-    return Child<QLabel>(screen, name)->text();
-}
-
-// Every control a user sees lies inside the window.
-void ExpectAllInside(QWidget* screen) {
-    for (QWidget* w : screen->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(screen) || w->objectName().isEmpty()) continue;
-        const QRect at(w->mapTo(screen, QPoint(0, 0)), w->size());
-        EXPECT_TRUE(screen->rect().contains(at))
-            << w->objectName().toStdString() << " lies outside " << screen->objectName().toStdString();
-    }
-}
+using kwtest::TextOf;
+using kwtest::Type;
 
 // The computer clock fixed at an instant that the test moves on.
 struct FixedClock {
@@ -75,8 +57,8 @@ struct SailingsScreens : ::testing::Test {
     QStringList messages;
 
     void SetUp() override {
-        kwui::SetFeedbackSink(
-            {[this](kwui::MessageIcon, const QString&, const QString& text) { messages.push_back(text); }, [] {}});
+        kwui::SetFeedbackSink({[this](kwui::MessageIcon, const QString&, const QString& text) { messages.push_back(text); },
+                               [] {}, {}, {}});
     }
     void TearDown() override {
         kwui::SetFeedbackSink({});
@@ -86,39 +68,6 @@ struct SailingsScreens : ::testing::Test {
         Settle();
     }
 };
-
-// Each menu entry opens its form with its caption, blanks included.
-TEST_F(SailingsScreens, MenuEntriesOpenTheirScreens) {
-    keelwright::MainWindow window;
-    window.show();
-    Settle();
-    struct Case {
-        const char* entry;
-        const char* form;
-        const char* caption;
-    };
-    const Case cases[] = {
-        {"Mercator Sailing1 (Course and Distance)", "form4", "Mercator Sailing  Course,  Distance , Time, and ETA"},
-        {"Mercator Sailing2 (Dead Reckoning)", "Form5", "Mercator Sailing              Dead Reckoning Position"},
-        {"Great Circle Sailing", "Form6", "Great Circle Sailing"},
-        {"Sailing in a Current", "Form8", "Current Sailing"},
-    };
-    for (const Case& c : cases) {
-        QAction* entry = window.menuEntry({"The Sailings", c.entry});
-        ASSERT_NE(entry, nullptr) << c.form;
-        ASSERT_TRUE(entry->isEnabled()) << c.form;
-        entry->trigger();
-        Settle();
-        QWidget* opened = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->isVisible() && w->objectName() == c.form) opened = w;
-        }
-        ASSERT_NE(opened, nullptr) << c.form;
-        EXPECT_EQ(opened->windowTitle(), c.caption);
-        opened->close();
-        Settle();
-    }
-}
 
 // A text that reads as 0 is marked while it stands ("abc" as an intermediate longitude gives the
 // crossing of Greenwich, as the rule says): a warning frame and the tooltip "read as 0"; the
@@ -181,7 +130,9 @@ TEST_F(SailingsScreens, AFailingTickShowsItsMessageOnceWhileTheBoxIsOpen) {
                                stateWhileOpen = TextOf(screen, "voyagestate");
                                QTest::qWait(2500);
                            },
-                           [] {}});
+                           [] {},
+                           {},
+                           {}});
     clock.advanceSeconds(20);  // 0.33 miles north of the start: beyond the pole
     QTest::qWait(1200);
     Settle();

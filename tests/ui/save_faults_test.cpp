@@ -41,6 +41,7 @@
 #include "support/qt_print.h"
 #include "support/read_only_folder.h"
 #include "support/scratch_dir.h"
+#include "support/screens.h"
 #include "support/ui_events.h"
 
 namespace {
@@ -82,26 +83,10 @@ void Trigger(QMenuBar* bar, const QStringList& captions) {
     Settle();
 }
 
-template <typename W = QWidget>
-W* Control(QWidget* screen, const char* name) {
-    W* w = screen == nullptr ? nullptr : screen->findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-// Types into a box as a user does: a click into it, everything selected, the keys.
-void Type(QWidget* screen, const char* name, const QString& text) {
-    auto* box = Control<QWidget>(screen, name);
-    if (box == nullptr) return;
-    Activate(box);
-    QTest::mouseClick(box, Qt::LeftButton);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, text);
-    Settle();
-}
+using kwtest::Type;
 
 void Click(QWidget* screen, const char* name) {
-    auto* button = Control<QAbstractButton>(screen, name);
+    auto* button = kwtest::Child<QAbstractButton>(screen, name);
     if (button == nullptr) return;
     Activate(button);
     QTest::mouseClick(button, Qt::LeftButton);

@@ -21,28 +21,16 @@
 #include "keelwright/utilities/unit_conversions.h"
 #include "keelwright/utilities/unit_conversions_screen.h"
 #include "support/feedback_recorder.h"
+#include "support/screens.h"
 #include "support/ui_events.h"
 
 namespace {
 
 using kwtest::Activate;
+using kwtest::Child;
 using kwtest::Click;
 using kwtest::Settle;
-
-template <typename W = QWidget>
-W* Control(QWidget* screen, const char* name) {
-    W* w = screen->findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-void Type(QWidget* screen, const char* name, const QString& text) {
-    auto* box = Control<QLineEdit>(screen, name);
-    ASSERT_NE(box, nullptr);
-    Click(box);
-    QTest::keyClicks(box, text);
-    Settle();
-}
+using kwtest::Type;
 
 struct Utilities : ::testing::Test {
     kwtest::FeedbackRecorder feedback;
@@ -60,33 +48,33 @@ TEST_F(Utilities, EachScreensRefusalCarriesItsOwnIcon) {
     QWidget* tides = keelwright::OpenTides();
     Settle();
     Type(tides, "answerht", "2.5");
-    Click(Control(tides, "Command1"));  // every field empty: the two tide times are equal
+    Click(Child(tides, "Command1"));  // every field empty: the two tide times are equal
     ASSERT_EQ(feedback.messages.size(), 1);
     EXPECT_EQ(feedback.messages.back(), kwui::kComputationErrorText + "\nHigh and low water at the same time.");
     EXPECT_EQ(feedback.icons.back(), kwui::MessageIcon::None);
-    EXPECT_EQ(Control<QLineEdit>(tides, "answerht")->text(), "2.5");
+    EXPECT_EQ(Child<QLineEdit>(tides, "answerht")->text(), "2.5");
 
     QWidget* humidity = keelwright::OpenHumidity();
     Settle();
     Type(humidity, "inputdb", "20");
     Type(humidity, "inputwb", "15");
-    Click(Control(humidity, "Command1"));
+    Click(Child(humidity, "Command1"));
     ASSERT_EQ(feedback.messages.size(), 1);
     Type(humidity, "inputdb", "38");
-    Click(Control(humidity, "Command1"));
+    Click(Child(humidity, "Command1"));
     ASSERT_EQ(feedback.messages.size(), 2);
     EXPECT_EQ(feedback.messages.back(), kwui::kComputationErrorText + "\nDry bulb above 100 F.");
     EXPECT_EQ(feedback.icons.back(), kwui::MessageIcon::Exclamation);
-    EXPECT_EQ(Control<QLabel>(humidity, "outputrh")->text(), "58");
-    EXPECT_EQ(Control<QLabel>(humidity, "outputdp")->text(), "11");
+    EXPECT_EQ(Child<QLabel>(humidity, "outputrh")->text(), "58");
+    EXPECT_EQ(Child<QLabel>(humidity, "outputdp")->text(), "11");
 
     QWidget* units = keelwright::OpenUnitConversions();
     Settle();
-    Click(Control(units, "Command1"));
+    Click(Child(units, "Command1"));
     ASSERT_EQ(feedback.messages.size(), 3);
     EXPECT_EQ(feedback.messages.back().toStdString(), keelwright::kChooseKindAndUnitsText);
     EXPECT_EQ(feedback.icons.back(), kwui::MessageIcon::Exclamation);
-    EXPECT_EQ(Control<QLabel>(units, "answerunit")->text(), "");
+    EXPECT_EQ(Child<QLabel>(units, "answerunit")->text(), "");
 }
 
 // A refused reading leaves the humidity of the readings before on the screen: it shows dimmed, its
@@ -94,8 +82,8 @@ TEST_F(Utilities, EachScreensRefusalCarriesItsOwnIcon) {
 TEST_F(Utilities, AFailedCommandDimsTheOutputsItLeftAndASuccessShowsThemPlainly) {
     QWidget* humidity = keelwright::OpenHumidity();
     Settle();
-    auto* rh = Control<QLabel>(humidity, "outputrh");
-    auto* dp = Control<QLabel>(humidity, "outputdp");
+    auto* rh = Child<QLabel>(humidity, "outputrh");
+    auto* dp = Child<QLabel>(humidity, "outputdp");
     const QColor plain = rh->palette().color(QPalette::WindowText);
     const struct {
         const char* dry;
@@ -114,7 +102,7 @@ TEST_F(Utilities, AFailedCommandDimsTheOutputsItLeftAndASuccessShowsThemPlainly)
         const qsizetype messages = feedback.messages.size();
         Type(humidity, "inputdb", st.dry);
         Type(humidity, "inputwb", st.wet);
-        Click(Control(humidity, "Command1"));
+        Click(Child(humidity, "Command1"));
         EXPECT_EQ(feedback.messages.size() - messages, st.refused ? 1 : 0);
         EXPECT_EQ(rh->text(), st.rh);
         EXPECT_EQ(dp->text(), st.dp);
@@ -133,46 +121,46 @@ TEST_F(Utilities, UnitListsShareOnePlaceWithoutCoveringEachOther) {
     Settle();
     const char* from[] = {"distance1", "speed1", "mass1", "volume1", "temp1", "pressure1"};
     const char* to[] = {"Distance2", "speed2", "mass2", "volume2", "Temp2", "pressure2"};
-    const auto* volume1 = Control<QComboBox>(units, "volume1");
-    const auto* pressure1 = Control<QComboBox>(units, "pressure1");
-    const auto* volume2 = Control<QComboBox>(units, "volume2");
+    const auto* volume1 = Child<QComboBox>(units, "volume1");
+    const auto* pressure1 = Child<QComboBox>(units, "pressure1");
+    const auto* volume2 = Child<QComboBox>(units, "volume2");
     ASSERT_TRUE(volume1 && pressure1 && volume2);
     EXPECT_TRUE(volume1->isVisible() && pressure1->isVisible());
     EXPECT_FALSE(volume1->geometry().intersects(pressure1->geometry()));
     EXPECT_EQ(volume1->x(), pressure1->x());
     EXPECT_GT(volume2->x(), volume1->x() + volume1->width() - 1);
     for (const char* name : from) {
-        auto* list = Control<QComboBox>(units, name);
+        auto* list = Child<QComboBox>(units, name);
         EXPECT_FALSE(list->isEditable()) << name;
         EXPECT_EQ(list->placeholderText(), "Convert from") << name;
         EXPECT_EQ(list->currentIndex(), -1) << name;
     }
-    for (const char* name : to) EXPECT_EQ(Control<QComboBox>(units, name)->placeholderText(), "Convert to") << name;
+    for (const char* name : to) EXPECT_EQ(Child<QComboBox>(units, name)->placeholderText(), "Convert to") << name;
 
     // Each kind shows its two lists in the same two columns, at the top of their cell, and nothing
     // moves when the kind changes.
     const QRect fromAt = volume1->geometry();
     const QRect toAt = volume2->geometry();
-    const QRect valueAt = Control(units, "inputunit")->geometry();
+    const QRect valueAt = Child(units, "inputunit")->geometry();
     for (int k = 0; k < 6; ++k) {
         const char* options[] = {"cdistance", "cspeed", "cmass", "cvolume", "ctemp", "cpressure"};
-        Click(Control(units, options[k]));
+        Click(Child(units, options[k]));
         for (int other = 0; other < 6; ++other) {
-            EXPECT_EQ(Control(units, from[other])->isVisible(), other == k) << options[k] << " " << from[other];
-            EXPECT_EQ(Control(units, to[other])->isVisible(), other == k) << options[k] << " " << to[other];
+            EXPECT_EQ(Child(units, from[other])->isVisible(), other == k) << options[k] << " " << from[other];
+            EXPECT_EQ(Child(units, to[other])->isVisible(), other == k) << options[k] << " " << to[other];
         }
-        EXPECT_EQ(Control(units, from[k])->x(), fromAt.x()) << from[k];
-        EXPECT_EQ(Control(units, from[k])->width(), fromAt.width()) << from[k];
-        EXPECT_EQ(Control(units, to[k])->x(), toAt.x()) << to[k];
-        EXPECT_EQ(Control(units, to[k])->width(), toAt.width()) << to[k];
-        EXPECT_EQ(Control(units, from[k])->geometry().top(), fromAt.top()) << from[k];
-        EXPECT_EQ(Control(units, "inputunit")->geometry(), valueAt) << options[k];
+        EXPECT_EQ(Child(units, from[k])->x(), fromAt.x()) << from[k];
+        EXPECT_EQ(Child(units, from[k])->width(), fromAt.width()) << from[k];
+        EXPECT_EQ(Child(units, to[k])->x(), toAt.x()) << to[k];
+        EXPECT_EQ(Child(units, to[k])->width(), toAt.width()) << to[k];
+        EXPECT_EQ(Child(units, from[k])->geometry().top(), fromAt.top()) << from[k];
+        EXPECT_EQ(Child(units, "inputunit")->geometry(), valueAt) << options[k];
     }
 
     // Letters typed into a list pick a unit they begin or nothing; never text of their own.
-    Click(Control(units, "cspeed"));
-    auto* speed1 = Control<QComboBox>(units, "speed1");
-    auto* speed2 = Control<QComboBox>(units, "speed2");
+    Click(Child(units, "cspeed"));
+    auto* speed1 = Child<QComboBox>(units, "speed1");
+    auto* speed2 = Child<QComboBox>(units, "speed2");
     speed1->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(speed1, "zz");
     Settle();
@@ -186,8 +174,8 @@ TEST_F(Utilities, UnitListsShareOnePlaceWithoutCoveringEachOther) {
     Settle();
     EXPECT_EQ(speed2->currentText(), "Meters/sec");
     Type(units, "inputunit", "10");
-    Click(Control(units, "Command1"));
-    EXPECT_EQ(Control<QLabel>(units, "answerunit")->text(), "000005.144444");
+    Click(Child(units, "Command1"));
+    EXPECT_EQ(Child<QLabel>(units, "answerunit")->text(), "000005.144444");
 }
 
 }  // namespace
