@@ -12,9 +12,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -34,9 +34,8 @@ void Settle() {
 }
 
 // A shown screen, deleted at the end.
-template <typename Screen>
 struct Shown {
-    Shown() : screen(new Screen) {
+    explicit Shown(QWidget* made) : screen(made) {
         screen->show();
         screen->activateWindow();
         [[maybe_unused]] bool active = QTest::qWaitForWindowActive(screen);
@@ -45,7 +44,7 @@ struct Shown {
     ~Shown() { delete screen.data(); }
     template <typename W = QWidget>
     W* get(const char* name) const {
-        W* w = screen->template findChild<W*>(name);
+        W* w = screen->findChild<W*>(name);
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
@@ -63,8 +62,29 @@ struct Shown {
         Settle();
     }
     QString text(const char* name) const { return get<QLabel>(name)->text(); }
-    QPointer<Screen> screen;
+    QPointer<QWidget> screen;
 };
+
+// The two screens, by what the tests below do with them.
+struct ScreenCase {
+    const char* name;
+    std::function<QWidget*()> make;
+    const char* command;
+    std::vector<const char*> fields;   // the entry fields in the order they stand
+    std::vector<const char*> results;  // the result labels, the first shown by every computation
+};
+
+const ScreenCase kRiseSet{"rise and set",
+                          [] { return new skyledger::RiseSetScreen; },
+                          "compute",
+                          {"inputyear", "inputmonth", "inputday", "inputlatd", "inputlatm", "inputlond", "inputlonm"},
+                          {"answert", "answerr", "answerpvam", "answerpvpm", "answers"}};
+const ScreenCase kAltAz{"altitudes and azimuths",
+                        [] { return new skyledger::AltAzScreen; },
+                        "Command1",
+                        {"inputyear", "inputmonth", "inputday", "inputhour", "inputminute", "inputsecond", "inputlatd",
+                         "inputlatm", "inputlond", "inputlonm"},
+                        {"answeraltd", "ab", "answeraltm", "answerazd", "answerazm", "answercalt", "answercaz"}};
 
 // The first `records` records of the program's star catalogue, written into the working folder.
 void WriteShortCatalogue(const kwtest::ScratchDir& dir, std::size_t records) {
@@ -80,97 +100,77 @@ void CopyStarFiles(const kwtest::ScratchDir& dir) {
     dir.copyFromProgramDir("SUN.DAT");
 }
 
-// The rows of the star computed before stay beside the failure, dimmed as no longer belonging to
-// the inputs, their texts unchanged; the next success shows them plainly.
-TEST(RiseSetScreen, AStarThatTheCatalogueNoLongerHoldsIsReportedAndTheRowsDimmed) {
-    kwtest::ScratchDir dir;
-    CopyStarFiles(dir);
-    kwtest::FeedbackRecorder feedback;
-    Shown<skyledger::RiseSetScreen> f;
-    f.type("inputlatd", "40", "compute");
-    f.click("pickstar");
-    f.get<QListWidget>("liststars")->setCurrentRow(100);
-    f.click("compute");
-    ASSERT_TRUE(feedback.messages.isEmpty()) << feedback.messages.join("\n").toStdString();
-    EXPECT_FALSE(f.text("answert").isEmpty());
-    std::map<std::string, QString> before;
-    for (const char* row : {"answerr", "answerpvam", "answert", "answerpvpm", "answers"}) before[row] = f.text(row);
-    // The catalogue is cut to 10 stars while the screen is open with star 100 chosen.
-    WriteShortCatalogue(dir, 10);
-    f.click("compute");
-    ASSERT_EQ(feedback.messages.size(), 1);
-    EXPECT_TRUE(feedback.messages[0].contains("no star 100")) << feedback.messages[0].toStdString();
-    const char* const rows[] = {"answerr", "answerpvam", "answert", "answerpvpm", "answers"};
-    for (const char* row : rows) {
-        EXPECT_EQ(f.text(row), before[row]) << row;
-        if (!before[row].isEmpty()) EXPECT_TRUE(kwui::IsStale(f.get<QLabel>(row))) << row;
-    }
-    // A star the short catalogue holds is computed again, and shows plainly.
-    f.get<QListWidget>("liststars")->setCurrentRow(3);
-    f.click("compute");
-    EXPECT_EQ(feedback.messages.size(), 1);
-    EXPECT_FALSE(f.text("answert").isEmpty());
-    for (const char* row : rows) EXPECT_FALSE(kwui::IsStale(f.get<QLabel>(row))) << row;
-}
-
-TEST(AltAzScreen, AStarThatTheCatalogueNoLongerHoldsIsReportedAndTheResultsDimmed) {
-    kwtest::ScratchDir dir;
-    CopyStarFiles(dir);
-    kwtest::FeedbackRecorder feedback;
-    Shown<skyledger::AltAzScreen> f;
-    f.click("pickstar");
-    f.get<QListWidget>("liststars")->setCurrentRow(150);
-    f.click("Command1");
-    ASSERT_TRUE(feedback.messages.isEmpty()) << feedback.messages.join("\n").toStdString();
-    EXPECT_FALSE(f.text("answeraltd").isEmpty());
-    const char* const results[] = {"ab", "answeraltd", "answeraltm", "answerazd", "answerazm", "answercalt", "answercaz"};
-    std::map<std::string, QString> before;
-    for (const char* result : results) before[result] = f.text(result);
-    WriteShortCatalogue(dir, 10);
-    f.click("Command1");
-    ASSERT_EQ(feedback.messages.size(), 1);
-    EXPECT_TRUE(feedback.messages[0].contains("no star 150")) << feedback.messages[0].toStdString();
-    for (const char* result : results) {
-        EXPECT_EQ(f.text(result), before[result]) << result;
-        EXPECT_TRUE(kwui::IsStale(f.get<QLabel>(result))) << result;
+// The results of the star computed before stay beside the failure, dimmed as no longer belonging
+// to the inputs, their texts unchanged (a result left empty, as the prime-vertical rows of a body
+// that does not cross it, has nothing to dim); the next success shows them plainly.
+TEST(RiseSetAndAltAzScreens, AStarThatTheCatalogueNoLongerHoldsIsReportedAndTheResultsDimmed) {
+    const struct {
+        const ScreenCase& screen;
+        std::vector<std::pair<const char*, const char*>> typed;
+        int star;
+    } cases[] = {{kRiseSet, {{"inputlatd", "40"}}, 100}, {kAltAz, {}, 150}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen.name);
+        kwtest::ScratchDir dir;
+        CopyStarFiles(dir);
+        kwtest::FeedbackRecorder feedback;
+        Shown f(c.screen.make());
+        for (const auto& [field, text] : c.typed) f.type(field, text, c.screen.command);
+        f.click("pickstar");
+        f.get<QListWidget>("liststars")->setCurrentRow(c.star);
+        f.click(c.screen.command);
+        ASSERT_TRUE(feedback.messages.isEmpty()) << feedback.messages.join("\n").toStdString();
+        EXPECT_FALSE(f.text(c.screen.results.front()).isEmpty());
+        std::map<std::string, QString> before;
+        for (const char* result : c.screen.results) before[result] = f.text(result);
+        // The catalogue is cut to 10 stars while the screen is open with the star chosen.
+        WriteShortCatalogue(dir, 10);
+        f.click(c.screen.command);
+        ASSERT_EQ(feedback.messages.size(), 1);
+        EXPECT_TRUE(feedback.messages[0].contains(QStringLiteral("no star %1").arg(c.star)))
+            << feedback.messages[0].toStdString();
+        for (const char* result : c.screen.results) {
+            EXPECT_EQ(f.text(result), before[result]) << result;
+            if (!before[result].isEmpty()) {
+                EXPECT_TRUE(kwui::IsStale(f.get<QLabel>(result))) << result;
+            } else {
+                EXPECT_NE(&c.screen, &kAltAz) << result << ": every result of a star's altitude shows";
+            }
+        }
+        // A star the short catalogue holds is computed again, and shows plainly.
+        f.get<QListWidget>("liststars")->setCurrentRow(3);
+        f.click(c.screen.command);
+        EXPECT_EQ(feedback.messages.size(), 1);
+        EXPECT_FALSE(f.text(c.screen.results.front()).isEmpty());
+        for (const char* result : c.screen.results) EXPECT_FALSE(kwui::IsStale(f.get<QLabel>(result))) << result;
     }
 }
 
 // Tab from the year visits the entry fields in the order they stand, left to right, and reaches the
 // command.
-template <typename Screen>
-void CheckTabOrder(const std::vector<const char*>& fields, const char* command) {
-    Shown<Screen> f;
-    QLineEdit* first = f.template get<QLineEdit>(fields.front());
-    QTest::mouseClick(first, Qt::LeftButton);
-    Settle();
-    std::vector<std::string> visited;
-    for (int i = 0; i < 40 && visited.size() < fields.size() + 1; ++i) {
-        QWidget* focused = QApplication::focusWidget();
-        ASSERT_NE(focused, nullptr);
-        const std::string name = focused->objectName().toStdString();
-        if (qobject_cast<QLineEdit*>(focused) != nullptr || name == command) {
-            if (visited.empty() || visited.back() != name) visited.push_back(name);
-        }
-        QTest::keyClick(focused, Qt::Key_Tab);
+TEST(RiseSetAndAltAzScreens, TabVisitsTheFieldsInTheirOrder) {
+    for (const ScreenCase* screen : {&kRiseSet, &kAltAz}) {
+        SCOPED_TRACE(screen->name);
+        kwtest::FeedbackRecorder feedback;
+        Shown f(screen->make());
+        QLineEdit* first = f.get<QLineEdit>(screen->fields.front());
+        QTest::mouseClick(first, Qt::LeftButton);
         Settle();
+        std::vector<std::string> visited;
+        for (int i = 0; i < 40 && visited.size() < screen->fields.size() + 1; ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            const std::string name = focused->objectName().toStdString();
+            if (qobject_cast<QLineEdit*>(focused) != nullptr || name == screen->command) {
+                if (visited.empty() || visited.back() != name) visited.push_back(name);
+            }
+            QTest::keyClick(focused, Qt::Key_Tab);
+            Settle();
+        }
+        std::vector<std::string> want(screen->fields.begin(), screen->fields.end());
+        want.push_back(screen->command);
+        EXPECT_EQ(visited, want);
     }
-    std::vector<std::string> want(fields.begin(), fields.end());
-    want.push_back(command);
-    EXPECT_EQ(visited, want);
-}
-
-TEST(RiseSetScreen, TabVisitsTheFieldsInTheirOrder) {
-    kwtest::FeedbackRecorder feedback;
-    CheckTabOrder<skyledger::RiseSetScreen>(
-        {"inputyear", "inputmonth", "inputday", "inputlatd", "inputlatm", "inputlond", "inputlonm"}, "compute");
-}
-
-TEST(AltAzScreen, TabVisitsTheFieldsInTheirOrder) {
-    kwtest::FeedbackRecorder feedback;
-    CheckTabOrder<skyledger::AltAzScreen>({"inputyear", "inputmonth", "inputday", "inputhour", "inputminute",
-                                           "inputsecond", "inputlatd", "inputlatm", "inputlond", "inputlonm"},
-                                          "Command1");
 }
 
 // Every control inside the window at no less than its smallest readable size, none over another,
@@ -185,8 +185,9 @@ void CheckLayout(QWidget* screen) {
     const QRect window = screen->rect();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const QWidget* a = controls[i];
-        const std::string name = a->objectName().toStdString() + " '" +
-                                 (qobject_cast<const QLabel*>(a) ? qobject_cast<const QLabel*>(a)->text().toStdString() : "") + "'";
+        const auto* label = qobject_cast<const QLabel*>(a);
+        const std::string name =
+            a->objectName().toStdString() + " '" + (label != nullptr ? label->text().toStdString() : "") + "'";
         EXPECT_TRUE(window.contains(a->geometry())) << name << " leaves the window";
         EXPECT_GE(a->width(), a->minimumSizeHint().width()) << name << " is cut";
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
@@ -196,35 +197,31 @@ void CheckLayout(QWidget* screen) {
     }
 }
 
-TEST(RiseSetScreen, ControlsStandApartAndUncut) {
-    kwtest::ScratchDir dir;
-    CopyStarFiles(dir);
-    kwtest::FeedbackRecorder feedback;
-    Shown<skyledger::RiseSetScreen> f;
-    f.type("inputlatd", "70", "compute");
-    f.type("inputmonth", "6", "compute");
-    f.type("inputday", "21", "compute");
-    f.click("compute");
-    EXPECT_EQ(f.text("answerr"), "--.--");
-    f.click("pickstar");
-    CheckLayout(f.screen);
-}
-
-TEST(AltAzScreen, ControlsStandApartAndUncut) {
-    kwtest::ScratchDir dir;
-    CopyStarFiles(dir);
-    kwtest::FeedbackRecorder feedback;
-    Shown<skyledger::AltAzScreen> f;
-    // The Sun just set due west at the equator at the equinox, falling at 15 minutes a minute.
-    f.type("inputmonth", "3", "Command1");
-    f.type("inputday", "20", "Command1");
-    f.type("inputhour", "18", "Command1");
-    f.type("inputminute", "20", "Command1");
-    f.click("Command1");
-    EXPECT_EQ(f.text("ab"), "below the horizon");
-    EXPECT_EQ(f.text("answercalt"), "-15.0");
-    f.click("pickstar");
-    CheckLayout(f.screen);
+// The longest texts each screen shows: a circumpolar body's "--.--"; the Sun just set due west at the
+// equator at the equinox, falling at 15 minutes a minute.
+TEST(RiseSetAndAltAzScreens, ControlsStandApartAndUncut) {
+    const struct {
+        const ScreenCase& screen;
+        std::vector<std::pair<const char*, const char*>> typed;
+        std::vector<std::pair<const char*, const char*>> shown;
+    } cases[] = {
+        {kRiseSet, {{"inputlatd", "70"}, {"inputmonth", "6"}, {"inputday", "21"}}, {{"answerr", "--.--"}}},
+        {kAltAz,
+         {{"inputmonth", "3"}, {"inputday", "20"}, {"inputhour", "18"}, {"inputminute", "20"}},
+         {{"ab", "below the horizon"}, {"answercalt", "-15.0"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen.name);
+        kwtest::ScratchDir dir;
+        CopyStarFiles(dir);
+        kwtest::FeedbackRecorder feedback;
+        Shown f(c.screen.make());
+        for (const auto& [field, text] : c.typed) f.type(field, text, c.screen.command);
+        f.click(c.screen.command);
+        for (const auto& [result, text] : c.shown) EXPECT_EQ(f.text(result), text) << result;
+        f.click("pickstar");
+        CheckLayout(f.screen);
+    }
 }
 
 }  // namespace
