@@ -27,66 +27,25 @@
 #include "skyledger/print_device_qt.h"
 #include "support/feedback_recorder.h"
 #include "support/qt_print.h"
+#include "support/output_folder.h"
 #include "support/scratch_dir.h"
+#include "support/shown_screen.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void Settle() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
 // A working folder with the data files, as the program folder has them.
 struct ProgramFolder : kwtest::ScratchDir {
-    ProgramFolder() {
-        for (const auto& entry : fs::directory_iterator(programDir())) {
-            const std::string name = entry.path().filename().string();
-            if (entry.is_regular_file() && name.size() > 4 && name.substr(name.size() - 4) == ".DAT") {
-                copyFromProgramDir(name);
-            }
-        }
-    }
+    ProgramFolder() { copyDataFilesFromProgramDir(); }
 };
 
-struct Form25 {
-    Form25() : screen(new skyledger::AlmanacPrintScreen) {
-        screen->show();
-        screen->activateWindow();
-        [[maybe_unused]] bool active = QTest::qWaitForWindowActive(screen);
-        Settle();
-    }
-    ~Form25() { delete screen.data(); }
-    template <typename W = QWidget>
-    W* get(const char* name) const {
-        W* w = screen->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    void type(const char* field, const QString& text) const {
-        auto* box = get<QLineEdit>(field);
-        QTest::mouseClick(box, Qt::LeftButton);
-        QTest::keyClicks(box, text);
-        get<QPushButton>("Command2")->setFocus(Qt::MouseFocusReason);
-        Settle();
-    }
-    void print() const {
-        QTest::mouseClick(get<QPushButton>("Command2"), Qt::LeftButton);
-        Settle();
-    }
-    QPointer<skyledger::AlmanacPrintScreen> screen;
+struct Form25 : kwtest::ShownScreen<skyledger::AlmanacPrintScreen> {
+    Form25() : ShownScreen("Command2") {}
+    void print() const { click("Command2"); }
 };
 
-std::string Output(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    ::pclose(pipe);
-    return out;
-}
+std::string Output(const std::string& command) { return kwtest::CommandOutput(command); }
 
 std::string Squeezed(const std::string& line) {
     std::istringstream words(line);

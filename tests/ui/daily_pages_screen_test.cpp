@@ -27,6 +27,7 @@
 #include "support/output_folder.h"
 #include "support/qt_print.h"
 #include "support/scratch_dir.h"
+#include "support/shown_screen.h"
 #include "support/ui_events.h"
 
 namespace {
@@ -38,32 +39,8 @@ struct ProgramFolder : kwtest::ScratchDir {
     ProgramFolder() { copyDataFilesFromProgramDir(); }
 };
 
-struct Form29 {
-    Form29() : screen(new skyledger::DailyPagesScreen) {
-        screen->show();
-        screen->activateWindow();
-        [[maybe_unused]] bool active = QTest::qWaitForWindowActive(screen);
-        kwtest::Settle();
-    }
-    ~Form29() { delete screen.data(); }
-    template <typename W = QWidget>
-    W* get(const char* name) const {
-        W* w = screen->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    void type(const char* field, const QString& text) const {
-        auto* box = get<QLineEdit>(field);
-        QTest::mouseClick(box, Qt::LeftButton);
-        QTest::keyClicks(box, text);
-        get<QPushButton>("Command2")->setFocus(Qt::MouseFocusReason);
-        kwtest::Settle();
-    }
-    void click(const char* name) const {
-        QTest::mouseClick(get<QAbstractButton>(name), Qt::LeftButton);
-        kwtest::Settle();
-    }
-    QPointer<skyledger::DailyPagesScreen> screen;
+struct Form29 : kwtest::ShownScreen<skyledger::DailyPagesScreen> {
+    Form29() : ShownScreen("Command2") {}
 };
 
 std::string Output(const std::string& command) { return kwtest::CommandOutput(command); }

@@ -25,38 +25,13 @@
 #include "support/feedback_recorder.h"
 #include "support/qt_print.h"
 #include "support/scratch_dir.h"
+#include "support/shown_screen.h"
 
 namespace {
 
-void Settle() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
 // A shown GHA screen, deleted at the end unless it unloaded itself.
-struct Form21 {
-    Form21() : screen(new skyledger::GhaDecScreen) {
-        screen->show();
-        screen->activateWindow();
-        [[maybe_unused]] bool active = QTest::qWaitForWindowActive(screen);
-        Settle();
-    }
-    ~Form21() { delete screen.data(); }
-    template <typename W = QWidget>
-    W* get(const char* name) const {
-        W* w = screen->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QString text(const char* name) const { return get<QLabel>(name)->text(); }
-    bool shown(const char* name) const { return get(name)->isVisibleTo(screen); }
-    void type(const char* field, const QString& text) const {
-        auto* box = get<QLineEdit>(field);
-        QTest::mouseClick(box, Qt::LeftButton);
-        QTest::keyClicks(box, text);
-        // Leave for the command button, as the user does when clicking it.
-        get<QPushButton>("ghacompute")->setFocus(Qt::MouseFocusReason);
-        Settle();
-    }
+struct Form21 : kwtest::ShownScreen<skyledger::GhaDecScreen> {
+    Form21() : ShownScreen("ghacompute") {}
     void at(const astro::CalendarInstant& i) const {
         type("inputyear", QString::number(i.year));
         type("inputmonth", QString::number(i.month));
@@ -65,16 +40,8 @@ struct Form21 {
         type("inputminute", QString::number(i.minute));
         type("inputsecond", QString::number(i.second));
     }
-    void choose(const char* option) const {
-        auto* o = get<QRadioButton>(option);
-        QTest::mouseClick(o, Qt::LeftButton, Qt::NoModifier, QPoint(5, o->height() / 2));
-        Settle();
-    }
-    void compute() const {
-        QTest::mouseClick(get<QPushButton>("ghacompute"), Qt::LeftButton);
-        Settle();
-    }
-    QPointer<skyledger::GhaDecScreen> screen;
+    void choose(const char* option) const { click(option); }
+    void compute() const { click("ghacompute"); }
 };
 
 TEST(GhaDecScreen, ShowsWhatTheLibraryComputesForEachKindOfBody) {

@@ -26,44 +26,13 @@
 #include "common/ui/stale_outputs.h"
 #include "support/feedback_recorder.h"
 #include "support/scratch_dir.h"
+#include "support/shown_screen.h"
 
 namespace {
 
 void Settle() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
-
-// A shown screen, deleted at the end.
-struct Shown {
-    explicit Shown(QWidget* made) : screen(made) {
-        screen->show();
-        screen->activateWindow();
-        [[maybe_unused]] bool active = QTest::qWaitForWindowActive(screen);
-        Settle();
-    }
-    ~Shown() { delete screen.data(); }
-    template <typename W = QWidget>
-    W* get(const char* name) const {
-        W* w = screen->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    void type(const char* field, const QString& text, const char* command) const {
-        auto* box = get<QLineEdit>(field);
-        QTest::mouseClick(box, Qt::LeftButton);
-        QTest::keyClicks(box, text);
-        get<QPushButton>(command)->setFocus(Qt::MouseFocusReason);
-        Settle();
-    }
-    void click(const char* name) const {
-        auto* w = get<QAbstractButton>(name);
-        const QPoint at = qobject_cast<QPushButton*>(w) != nullptr ? w->rect().center() : QPoint(5, w->height() / 2);
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
-        Settle();
-    }
-    QString text(const char* name) const { return get<QLabel>(name)->text(); }
-    QPointer<QWidget> screen;
-};
 
 // The two screens, by what the tests below do with them.
 struct ScreenCase {
@@ -72,6 +41,11 @@ struct ScreenCase {
     const char* command;
     std::vector<const char*> fields;   // the entry fields in the order they stand
     std::vector<const char*> results;  // the result labels, the first shown by every computation
+};
+
+// One of them, shown; a field typed into hands the focus to its command.
+struct Shown : kwtest::ShownScreen<QWidget> {
+    explicit Shown(const ScreenCase& c) : ShownScreen(c.command, c.make()) {}
 };
 
 const ScreenCase kRiseSet{"rise and set",
@@ -114,8 +88,8 @@ TEST(RiseSetAndAltAzScreens, AStarThatTheCatalogueNoLongerHoldsIsReportedAndTheR
         kwtest::ScratchDir dir;
         CopyStarFiles(dir);
         kwtest::FeedbackRecorder feedback;
-        Shown f(c.screen.make());
-        for (const auto& [field, text] : c.typed) f.type(field, text, c.screen.command);
+        Shown f(c.screen);
+        for (const auto& [field, text] : c.typed) f.type(field, text);
         f.click("pickstar");
         f.get<QListWidget>("liststars")->setCurrentRow(c.star);
         f.click(c.screen.command);
@@ -152,7 +126,7 @@ TEST(RiseSetAndAltAzScreens, TabVisitsTheFieldsInTheirOrder) {
     for (const ScreenCase* screen : {&kRiseSet, &kAltAz}) {
         SCOPED_TRACE(screen->name);
         kwtest::FeedbackRecorder feedback;
-        Shown f(screen->make());
+        Shown f(*screen);
         QLineEdit* first = f.get<QLineEdit>(screen->fields.front());
         QTest::mouseClick(first, Qt::LeftButton);
         Settle();
@@ -215,8 +189,8 @@ TEST(RiseSetAndAltAzScreens, ControlsStandApartAndUncut) {
         kwtest::ScratchDir dir;
         CopyStarFiles(dir);
         kwtest::FeedbackRecorder feedback;
-        Shown f(c.screen.make());
-        for (const auto& [field, text] : c.typed) f.type(field, text, c.screen.command);
+        Shown f(c.screen);
+        for (const auto& [field, text] : c.typed) f.type(field, text);
         f.click(c.screen.command);
         for (const auto& [result, text] : c.shown) EXPECT_EQ(f.text(result), text) << result;
         f.click("pickstar");

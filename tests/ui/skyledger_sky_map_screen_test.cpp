@@ -35,6 +35,7 @@
 #include "skyledger/sky_map_screen.h"
 #include "support/feedback_recorder.h"
 #include "support/qt_print.h"
+#include "support/shown_screen.h"
 
 namespace {
 
@@ -66,28 +67,8 @@ int CountAround(const QImage& picture, double x, double y, const QColor& colour)
 }
 
 // A shown map screen, deleted at the end unless it unloaded itself.
-struct Form26 {
-    Form26() : screen(new skyledger::SkyMapScreen) {
-        screen->show();
-        screen->activateWindow();
-        [[maybe_unused]] bool active = QTest::qWaitForWindowActive(screen);
-        Settle();
-    }
-    ~Form26() { delete screen.data(); }
-    template <typename W = QWidget>
-    W* get(const char* name) const {
-        W* w = screen->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QString text(const char* name) const { return get<QLabel>(name)->text(); }
-    void type(const char* field, const QString& text) const {
-        auto* box = get<QLineEdit>(field);
-        QTest::mouseClick(box, Qt::LeftButton);
-        QTest::keyClicks(box, text);
-        get<QPushButton>("Command1")->setFocus(Qt::MouseFocusReason);
-        Settle();
-    }
+struct Form26 : kwtest::ShownScreen<skyledger::SkyMapScreen> {
+    Form26() : ShownScreen("Command1") {}
     void evening() const {
         type("inputyear", "2024");
         type("inputmonth", "01");
@@ -96,15 +77,8 @@ struct Form26 {
         type("inputlatd", "50");
         type("inputlond", "005");
     }
-    void press(const char* button) const {
-        QTest::mouseClick(get<QPushButton>(button), Qt::LeftButton);
-        Settle();
-    }
-    void toggleBlackAndWhite() const {
-        auto* bw = get<QCheckBox>("Cbw");
-        QTest::mouseClick(bw, Qt::LeftButton, Qt::NoModifier, QPoint(8, bw->height() / 2));
-        Settle();
-    }
+    void press(const char* button) const { click(button); }
+    void toggleBlackAndWhite() const { click("Cbw"); }
     // A press of `button` on the map at (x, y) units, on the pixel whose area holds that position.
     void clickMap(double x, double y, Qt::MouseButton button = Qt::LeftButton) const {
         skyledger::SkyMapView* view = screen->view();
@@ -117,7 +91,6 @@ struct Form26 {
         press("Command3");
         return QGuiApplication::clipboard()->image();
     }
-    QPointer<skyledger::SkyMapScreen> screen;
 };
 
 TEST(SkyMapScreen, OpensMaximizedFromTheMenuWithoutAMaximizeButtonAndAWhitePicture) {
