@@ -105,20 +105,25 @@ inline double AllTurnsInto0To360(double degrees) {
     return r;
 }
 
+/// Into 0...period (period > 0) by as many periods as it takes, both ends kept, as periods added one
+/// at a time while negative and taken one at a time while above `period` would give (fmod is exact,
+/// so this is that loop's result without stepping through a huge value one period at a time).
+inline double AllPeriodsIntoClosed(double value, double period) {
+    if (value > period) {
+        const double r = std::fmod(value, period);
+        return r == 0 ? period : r;
+    }
+    if (value < 0) {
+        const double r = std::fmod(value, period);
+        return r == 0 ? 0 : r + period;
+    }
+    return value;
+}
+
 /// Into 0...360 by as many turns as it takes, both ends kept, as turns added one at a time while
 /// negative and taken one at a time while above 360 would give: 720 -> 360, 360 -> 360, 0 -> 0,
 /// -360 -> 0, -730 -> 350. A value a hair below 0 gives 360 (the last added turn rounds).
-inline double AllTurnsInto0To360Closed(double degrees) {
-    if (degrees > 360) {
-        const double r = std::fmod(degrees, 360.0);
-        return r == 0 ? 360 : r;
-    }
-    if (degrees < 0) {
-        const double r = std::fmod(degrees, 360.0);
-        return r == 0 ? 0 : r + 360;
-    }
-    return degrees;
-}
+inline double AllTurnsInto0To360Closed(double degrees) { return AllPeriodsIntoClosed(degrees, 360.0); }
 
 /// Into -180 <= x < 180 by as many turns as it takes: 180 -> -180, 540 -> -180, -190 -> 170.
 inline double AllTurnsIntoMinus180To180(double degrees) {

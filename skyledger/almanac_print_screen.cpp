@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -23,6 +22,7 @@
 #include "common/ui/look.h"
 #include "common/ui/texts.h"
 #include "skyledger/print_device_qt.h"
+#include "skyledger/print_run_qt.h"
 
 namespace skyledger {
 namespace {
@@ -173,36 +173,18 @@ void AlmanacPrintScreen::print() {
     AlmanacPrintResult result;
     {
         kwui::BusyPointer busy;
-        // Shown only once the run looks like taking more than a second; while it shows, only its
-        // Cancel button takes input, so nothing else changes under the run.
-        QProgressDialog progress(QStringLiteral("Printing the almanac..."), QStringLiteral("Cancel"), 0, 1, this);
-        progress.setObjectName("printprogress");
-        progress.setWindowTitle(windowTitle());
-        progress.setWindowModality(Qt::ApplicationModal);
-        progress.setMinimumDuration(1000);
-        progress.setAutoClose(false);
-        progress.setAutoReset(false);
-        progress.setValue(0);
-        result = PrintAlmanac(c, *device, [&progress](const AlmanacProgress& p) {
-            if (progress.maximum() != p.total && p.total > 0) progress.setMaximum(p.total);
-            progress.setValue(std::min(p.done, progress.maximum()));
-            return !progress.wasCanceled();
-        });
+        PrintProgress progress(this, QStringLiteral("Printing the almanac..."), 1);
+        result = PrintAlmanac(c, *device,
+                              [&progress](const AlmanacProgress& p) { return progress.step(p.done, p.total); });
         device.reset();
     }
 
     const QString warning = kwui::Q(FailedValuesWarning(result));
     switch (result.ending) {
-        case AlmanacPrintResult::Ending::Printed: {
-            const QString where = printer.empty() ? QStringLiteral("The almanac was saved as ") + kwui::Q(pdfPath) + "."
-                                                  : QStringLiteral("The almanac went to the printer ") + kwui::Q(printer) + ".";
-            if (!warning.isEmpty()) {
-                kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), where + "\n" + warning);
-            } else if (printer.empty()) {
-                kwui::ShowMessage(this, kwui::MessageIcon::Information, QString(), where);
-            }
+        case AlmanacPrintResult::Ending::Printed:
+            ShowWherePrinted(this, QStringLiteral("The almanac was saved as "),
+                             QStringLiteral("The almanac went to the printer "), printer, pdfPath, warning);
             break;
-        }
         case AlmanacPrintResult::Ending::Refused:
             kwui::ShowMessage(this, kwui::MessageIcon::None, QString(), kwui::Q(result.message));
             break;

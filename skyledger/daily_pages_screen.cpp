@@ -6,7 +6,6 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -23,6 +22,7 @@
 #include "common/ui/option_group.h"
 #include "common/ui/texts.h"
 #include "skyledger/print_device_qt.h"
+#include "skyledger/print_run_qt.h"
 
 namespace skyledger {
 namespace {
@@ -134,37 +134,18 @@ void DailyPagesScreen::print() {
     DailyPagesResult result;
     {
         kwui::BusyPointer busy;
-        // Shown only once the run looks like taking more than a second; while it shows, only its
-        // Cancel button takes input.
-        QProgressDialog progress(QStringLiteral("Printing the daily pages..."), QStringLiteral("Cancel"), 0,
-                                 DailyPagesCount(choices), this);
-        progress.setObjectName("printprogress");
-        progress.setWindowTitle(windowTitle());
-        progress.setWindowModality(Qt::ApplicationModal);
-        progress.setMinimumDuration(1000);
-        progress.setAutoClose(false);
-        progress.setAutoReset(false);
-        progress.setValue(0);
-        result = PrintDailyPages(choices, *device, [&progress](const DailyPagesProgress& p) {
-            progress.setValue(std::min(p.done, progress.maximum()));
-            return !progress.wasCanceled();
-        });
+        PrintProgress progress(this, QStringLiteral("Printing the daily pages..."), DailyPagesCount(choices));
+        result = PrintDailyPages(choices, *device,
+                                 [&progress](const DailyPagesProgress& p) { return progress.step(p.done, 0); });
         device.reset();
     }
 
     const QString warning = kwui::Q(DailyPagesWarning(result));
     switch (result.ending) {
-        case DailyPagesResult::Ending::Printed: {
-            const QString where = printer.empty()
-                                      ? QStringLiteral("The daily pages were saved as ") + kwui::Q(pdfPath) + "."
-                                      : QStringLiteral("The daily pages went to the printer ") + kwui::Q(printer) + ".";
-            if (!warning.isEmpty()) {
-                kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), where + "\n" + warning);
-            } else if (printer.empty()) {
-                kwui::ShowMessage(this, kwui::MessageIcon::Information, QString(), where);
-            }
+        case DailyPagesResult::Ending::Printed:
+            ShowWherePrinted(this, QStringLiteral("The daily pages were saved as "),
+                             QStringLiteral("The daily pages went to the printer "), printer, pdfPath, warning);
             break;
-        }
         case DailyPagesResult::Ending::Cancelled:
             break;  // the navigator's own choice: nothing was printed or saved
         case DailyPagesResult::Ending::DeviceFailed:

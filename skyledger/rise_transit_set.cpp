@@ -65,18 +65,7 @@ astro::CalendarInstant InstantAt(int16_t year, int16_t month, int16_t day, doubl
 }
 
 // The first transit estimate into 0...1: 1 added while it is negative, 1 taken while it exceeds 1.
-// fmod is exact, so this is that loop's result without stepping through a huge value one day at a time.
-double IntoDay(double m) {
-    if (m > 1) {
-        const double r = std::fmod(m, 1.0);
-        return r == 0 ? 1 : r;
-    }
-    if (m < 0) {
-        const double r = std::fmod(m, 1.0);
-        return r == 0 ? 0 : r + 1;
-    }
-    return m;
-}
+double IntoDay(double m) { return astro::AllPeriodsIntoClosed(m, 1.0); }
 
 // Hour angle of the prime vertical, degrees, when the ratio tan(dec) / tan(lat) is an arccosine's
 // argument (within rounding); none when the declination has passed the latitude's magnitude.

@@ -132,6 +132,12 @@ TEST(AngleWraps, EachRuleAtItsEdges) {
     }
 }
 
+// The closed rule of a period other than a turn: the rise and set search's day.
+TEST(AngleWraps, AllPeriodsIntoClosedKeepsBothEndsOfADay) {
+    const std::pair<double, double> cases[] = {{2.25, 0.25}, {2, 1}, {1, 1}, {0, 0}, {-1, 0}, {-0.75, 0.25}, {0.5, 0.5}};
+    for (const auto& [value, into] : cases) EXPECT_EQ(astro::AllPeriodsIntoClosed(value, 1.0), into) << value;
+}
+
 TEST(AngleWraps, AWholeNumberOfTurnsBackwardsGivesPlusZero) {
     // As -360 + 360 does: a longitude of -0 would otherwise count as neither east nor west.
     EXPECT_FALSE(std::signbit(astro::AllTurnsInto0To360Closed(-360)));
