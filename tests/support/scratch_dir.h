@@ -51,9 +51,25 @@ public:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
+    /// Copies the data files (*.DAT) and the Moon pictures (*.ico) of the program directory in.
+    void copyProgramFilesFromProgramDir() const {
+        for (const auto& entry : std::filesystem::directory_iterator(previous_)) {
+            const std::string ext = entry.path().extension().string();
+            if (entry.is_regular_file() && (ext == ".DAT" || ext == ".ico")) {
+                copyFromProgramDir(entry.path().filename().string());
+            }
+        }
+    }
+
 private:
     std::filesystem::path previous_;
     std::filesystem::path path_;
+};
+
+/// A working folder of the test's own with copies of the data files, as the program folder has them:
+/// what the screens save (a sight book, a log, a PDF) stays in it.
+struct ProgramFolder : ScratchDir {
+    ProgramFolder() { copyDataFilesFromProgramDir(); }
 };
 
 }  // namespace kwtest

@@ -35,10 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A working folder with the data files, as the program folder has them.
-struct ProgramFolder : kwtest::ScratchDir {
-    ProgramFolder() { copyDataFilesFromProgramDir(); }
-};
+using kwtest::ProgramFolder;
 
 struct Form25 : kwtest::ShownScreen<skyledger::AlmanacPrintScreen> {
     Form25() : ShownScreen("Command2") {}

@@ -57,9 +57,7 @@ void CloseAll() {
 }
 
 // A working folder of its own with the data files, so the sight book of a test stays in it.
-struct WorkingFolder : kwtest::ScratchDir {
-    WorkingFolder() { copyDataFilesFromProgramDir(); }
-};
+using WorkingFolder = kwtest::ProgramFolder;
 
 // The places every fix of these tests takes: the worked star at GHA 100, declination 20 N at any
 // instant; other bodies one hour on.

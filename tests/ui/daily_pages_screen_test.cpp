@@ -34,10 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A working folder with the data files, as the program folder has them.
-struct ProgramFolder : kwtest::ScratchDir {
-    ProgramFolder() { copyDataFilesFromProgramDir(); }
-};
+using kwtest::ProgramFolder;
 
 struct Form29 : kwtest::ShownScreen<skyledger::DailyPagesScreen> {
     Form29() : ShownScreen("Command2") {}

@@ -159,8 +159,7 @@ void CheckScreen(QWidget* screen) {
 TEST(InputRules, HoldOnEveryKeelwrightScreen) {
     // The sweep's Enter in every box enters sights into the sight book: in a folder of its own, not
     // the program directory.
-    const kwtest::ScratchDir folder;
-    folder.copyDataFilesFromProgramDir();
+    const kwtest::ProgramFolder folder;
     kwtest::FeedbackRecorder feedback;
     g_feedback = &feedback;
     keelwright::MainWindow window;
@@ -174,8 +173,7 @@ TEST(InputRules, HoldOnEveryKeelwrightScreen) {
 }
 
 TEST(InputRules, HoldOnEverySkyledgerScreen) {
-    const kwtest::ScratchDir folder;
-    folder.copyDataFilesFromProgramDir();
+    const kwtest::ProgramFolder folder;
     kwtest::FeedbackRecorder feedback;
     g_feedback = &feedback;
     skyledger::MenuWindow menu;

@@ -49,15 +49,9 @@ const AllowedOverlap kAllowedOverlaps[] = {
 
 void SettleScreens() { kwtest::SettleScreens(); }
 
-// A working folder with copies of the data files, as the program folder has them.
+// A working folder with the data files and the Moon pictures, as the program folder has them.
 struct ProgramFolder : kwtest::ScratchDir {
-    ProgramFolder() {
-        for (const auto& entry : std::filesystem::directory_iterator(programDir())) {
-            const std::string name = entry.path().filename().string();
-            const std::string ext = entry.path().extension().string();
-            if (entry.is_regular_file() && (ext == ".DAT" || ext == ".ico")) copyFromProgramDir(name);
-        }
-    }
+    ProgramFolder() { copyProgramFilesFromProgramDir(); }
 };
 
 bool IsControl(const QWidget* w) {

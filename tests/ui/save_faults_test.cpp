@@ -237,8 +237,7 @@ std::vector<Save> Saves() {
 }
 
 // A working folder with the data files, as the program folder has them.
-struct ProgramFolder : kwtest::ScratchDir {
-    ProgramFolder() { copyDataFilesFromProgramDir(); }
+struct ProgramFolder : kwtest::ProgramFolder {
     // Every name in the folder and below it, with each file's bytes.
     std::map<std::string, std::string> contents() const {
         std::map<std::string, std::string> all;
