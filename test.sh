@@ -24,6 +24,9 @@ fi
 bash tools/build.sh  # everything: the programs, the tests, the benchmarks
 export QT_QPA_PLATFORM=offscreen
 cd build
-# The library's accuracy against ERFA, measured afresh, for the log.
-ctest -R '^Accuracy\.' -V 2>/dev/null | sed -n '/^[0-9]*: Library against ERFA/,/GHA of Aries/p' | sed 's/^[0-9]*: //' || true
+# The library's accuracy against ERFA, and the precise instant's segments against ERFA, measured
+# afresh, for the log.
+ctest -R '^Accuracy\.' -V 2>/dev/null |
+  sed -n -e '/^[0-9]*: Library against ERFA/,/GHA of Aries/p' -e '/^[0-9]*: The instant.s terms/,/equation of the origins/p' |
+  sed 's/^[0-9]*: //' || true
 ctest --output-on-failure -j "${KW_JOBS:-$(nproc)}" "$@"

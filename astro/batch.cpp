@@ -17,7 +17,8 @@ InstantContext::InstantContext(const DataSnapshot& data, const CalendarInstant& 
         haveSun_ = true;
     }
     if (data.ephemeris() == Ephemeris::Precise) {
-        precise_ = std::make_shared<const precise::PreciseInstant>(precise::MakePreciseInstant(instant));
+        precise_ = std::make_shared<const precise::PreciseInstant>(
+            precise::MakePreciseInstant(data_.preciseState().segments, instant));
         ghaAries_ = precise_->gastDegrees;
     }
 }

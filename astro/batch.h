@@ -55,7 +55,8 @@ struct PreciseInstant;
 /// Notes: with a compact snapshot building it never fails. SUN.DAT is read (through the snapshot)
 ///   and its series evaluated here; when the file cannot be read, sun() and every operation that
 ///   needs the Sun throw its DataFileError. With a precise snapshot the instant's precise work is
-///   done here too (about 0.15 ms), and building it throws OutsideEphemerisYears for an instant
+///   done here too (a few microseconds; the first instant of each 8 days of TT fits the slow terms'
+///   segment, 1.8 ms), and building it throws OutsideEphemerisYears for an instant
 ///   outside 1900-2100 (astro/precise.h); timeArguments(), nutation(), sun() and starTerms() stay
 ///   the compact series' (MoonPhaseAgeAt uses them in both modes). A context is a value: copy it,
 ///   keep it, use it from any thread.

@@ -9,7 +9,8 @@
 // - ERFA (IAU SOFA's routines, liberfa): IAU 2006/2000A bias-precession-nutation (eraPnm06a), the
 //   CIO locator (eraS06), the Earth's barycentric and heliocentric state (eraEpv00), the astrometry
 //   context of eraApci13, Greenwich apparent sidereal time as eraGst06a gives it (ERA less the
-//   equation of the origins).
+//   equation of the origins). The slowly varying terms (the nutation, the CIO locator's series, the
+//   Earth's state) come from Chebyshev segments, the rest as ERFA's routines compute it.
 // - Sun: the geocentric direction of the Sun from eraEpv00, the Sun's own motion during the light
 //   time, annual aberration (eraAb).
 // - Venus, Mars, Jupiter, Saturn: heliocentric positions from the full VSOP87 series of libnova
@@ -26,10 +27,12 @@
 // libnova's own apparent-place, nutation and sidereal-time functions are not used: they convert J2000
 // longitudes with the obliquity of date (up to 1.4 degrees wrong).
 //
-// The slow series (ELP2000-82B takes 2 ms a position) are evaluated at the nodes of Chebyshev segments
-// on a fixed grid of TT, fitted at their first use and kept in the snapshot for the rest of the
-// command: every position of an instant comes from the same segment whatever the command computed
-// before, and the segments reproduce the series within 0.0001" (measured).
+// The slow series (ELP2000-82B takes 2.6 ms a position, the nutation and the Earth's state 0.12 ms an
+// instant) are evaluated at the nodes of Chebyshev segments on a fixed grid of TT, fitted at their
+// first use and kept in the snapshot for the rest of the command (astro/precise_series.h): every
+// value of an instant comes from the same segment whatever the command computed before. The
+// segments reproduce the series within 0.0001" and ERFA's nutation, CIO locator and GAST within
+// 2e-9" (measured), so an instant's context costs a few microseconds once its segment is there.
 //
 // Accuracy, measured (tests/accuracy/precise_accuracy_test.cpp, printed by test.sh): against JPL
 // DE431 (the Swiss Ephemeris files reduced with ERFA) at 410 instants of 1900-2100, at the same TT,

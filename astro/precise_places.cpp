@@ -182,26 +182,37 @@ GhaDec StarPlace(const DataSnapshot& data, const PreciseInstant& p, int16_t inde
 
 }  // namespace
 
-PreciseInstant MakePreciseInstant(const CalendarInstant& instant) {
+PreciseInstant MakePreciseInstant(SeriesSegments& segments, const CalendarInstant& instant) {
     PreciseInstant p;
     p.time = PreciseTimeOf(instant);
     const double tt1 = p.time.ttDay;
     const double tt2 = p.time.ttFraction;
-    // eraApci13's steps, keeping the equinox-based matrix that it drops.
-    double ehpv[2][3];
-    double ebpv[2][3];
-    eraEpv00(tt1, tt2, ehpv, ebpv);  // warns only outside 1900-2100, still accurate at the margin days
-    eraPnm06a(tt1, tt2, p.rbpn);
+    // eraApci13's steps, keeping the equinox-based matrix that it drops, with the slow terms from
+    // their segments: eraPnm06a is the Fukushima-Williams angles of eraPfw06 with the nutation added,
+    // and eraS06 its series less XY/2.
+    const InstantTerms terms = segments.InstantTermsAt(tt1, tt2);
+    double gamb = 0;
+    double phib = 0;
+    double psib = 0;
+    double epsa = 0;
+    eraPfw06(tt1, tt2, &gamb, &phib, &psib, &epsa);
+    eraFw2m(gamb, phib, psib + terms.nutationLongitude, epsa + terms.nutationObliquity, p.rbpn);
     double x = 0;
     double y = 0;
     eraBpn2xy(p.rbpn, &x, &y);
-    const double s = eraS06(tt1, tt2, x, y);
-    eraApci(tt1, tt2, ebpv, ehpv[0], x, y, s, &p.astrom);
+    const double s = terms.cioLocatorPlusHalfXy - x * y / 2.0;
+    double earthBarycentric[2][3];
+    for (int i = 0; i < 2; ++i) {
+        for (int k = 0; k < 3; ++k) earthBarycentric[i][k] = terms.earthBarycentric[i][k];
+    }
+    double earthHeliocentric[3] = {terms.earthHeliocentric[0][0], terms.earthHeliocentric[0][1],
+                                   terms.earthHeliocentric[0][2]};
+    eraApci(tt1, tt2, earthBarycentric, earthHeliocentric, x, y, s, &p.astrom);
     p.eo = eraEors(p.rbpn, s);
     // eraGst06a's steps with the same matrix.
     p.gast = eraAnp(eraEra00(p.time.utDay, p.time.utFraction) - p.eo);
     p.gastDegrees = AllTurnsInto0To360(p.gast * ERFA_DR2D);
-    for (int k = 0; k < 3; ++k) p.sunVelocity[k] = ebpv[1][k] - ehpv[1][k];
+    for (int k = 0; k < 3; ++k) p.sunVelocity[k] = terms.earthBarycentric[1][k] - terms.earthHeliocentric[1][k];
     return p;
 }
 

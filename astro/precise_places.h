@@ -37,8 +37,10 @@ struct PreciseInstant {
     double sunVelocity[3]{};  ///< the Sun's barycentric velocity, au/day (eraEpv00)
 };
 
-/// The instant's shared work. Throws OutsideEphemerisYears as PreciseTimeOf.
-PreciseInstant MakePreciseInstant(const CalendarInstant& instant);
+/// The instant's shared work, its slow terms (nutation, CIO locator, the Earth's state) from the
+/// command's segments (SeriesSegments::InstantTermsAt), the rest as eraApci13 and eraGst06a do it.
+/// Throws OutsideEphemerisYears as PreciseTimeOf.
+PreciseInstant MakePreciseInstant(SeriesSegments& segments, const CalendarInstant& instant);
 
 /// The star table of the command's snapshot, read at the first use. Throws the DataFileError of
 /// stars.csv when it is missing, unreadable or lacks a column.

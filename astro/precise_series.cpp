@@ -9,7 +9,10 @@
 #include <libnova/saturn.h>
 #include <libnova/venus.h>
 
+#include <array>
 #include <cmath>
+#include <mutex>
+#include <span>
 
 namespace astro::precise {
 namespace {
@@ -48,7 +51,8 @@ struct Grid {
 
 // Lengths and degrees that keep the segments within a few centimetres (Moon) and metres (the
 // others) of the series; the Earth's 8 days follow its monthly swing about the Earth-Moon
-// barycentre.
+// barycentre. The instant's terms (kInstantGrid) follow the nutation, whose shortest terms have
+// periods of a few days (the largest of them 0.03" at 9.1 days).
 constexpr Grid kGrid[kSeriesCount] = {
     {8, 10},   // Earth
     {32, 10},  // Venus
@@ -57,6 +61,7 @@ constexpr Grid kGrid[kSeriesCount] = {
     {32, 10},  // Saturn
     {4, 10},   // Moon
 };
+constexpr Grid kInstantGrid = {8, 14};
 
 }  // namespace
 
@@ -81,61 +86,72 @@ Vector SeriesPosition(Series series, double jd) {
     return Rotated(h.R * std::cos(b) * std::cos(l), h.R * std::cos(b) * std::sin(l), h.R * std::sin(b));
 }
 
-Vector SeriesSegments::PositionAt(Series series, double ttDay, double ttFraction) {
-    const auto s = static_cast<std::size_t>(series);
-    const Grid grid = kGrid[s];
-    const int nodes = grid.degree + 1;
-    // Days from J2000.0 with the whole days first, so that the time of day keeps its digits.
-    const double fromJ2000 = (ttDay - ERFA_DJ00) + ttFraction;
-    const double k = std::floor(fromJ2000 / grid.days);
-    const double start = k * grid.days;
-    const double x = 2 * ((ttDay - ERFA_DJ00 - start) + ttFraction) / grid.days - 1;
+InstantTerms InstantTermsFromErfa(double tt1, double tt2) {
+    InstantTerms t;
+    eraNut06a(tt1, tt2, &t.nutationLongitude, &t.nutationObliquity);
+    t.cioLocatorPlusHalfXy = eraS06(tt1, tt2, 0, 0);  // eraS06 gives the series less XY/2
+    eraEpv00(tt1, tt2, t.earthHeliocentric, t.earthBarycentric);
+    return t;
+}
 
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto& table = segments_[s];
-    auto it = table.find(static_cast<int64_t>(k));
-    if (it == table.end()) {
-        Segment segment;
-        std::vector<Vector> values(static_cast<std::size_t>(nodes));
-        for (int j = 0; j < nodes; ++j) {
-            const double node = std::cos(ERFA_DPI * (j + 0.5) / nodes);
-            const double jd = ERFA_DJ00 + start + grid.days * (node + 1) / 2;
-            values[static_cast<std::size_t>(j)] = SeriesPosition(series, jd);
+namespace {
+
+constexpr int kInstantTermCount = 15;
+
+// The terms as one vector for their segments, and back.
+void InstantTermValues(double day, double offset, std::span<double> out) {
+    const InstantTerms t = InstantTermsFromErfa(day, offset);
+    out[0] = t.nutationLongitude;
+    out[1] = t.nutationObliquity;
+    out[2] = t.cioLocatorPlusHalfXy;
+    for (int i = 0; i < 2; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            out[static_cast<std::size_t>(3 + 3 * i + k)] = t.earthHeliocentric[i][k];
+            out[static_cast<std::size_t>(9 + 3 * i + k)] = t.earthBarycentric[i][k];
         }
-        for (std::size_t c = 0; c < 3; ++c) {
-            std::vector<double>& coefficients = segment.coefficients[c];
-            coefficients.assign(static_cast<std::size_t>(nodes), 0.0);
-            for (int i = 0; i < nodes; ++i) {
-                double sum = 0;
-                for (int j = 0; j < nodes; ++j) {
-                    sum += values[static_cast<std::size_t>(j)][c] * std::cos(ERFA_DPI * i * (j + 0.5) / nodes);
-                }
-                coefficients[static_cast<std::size_t>(i)] = sum * 2 / nodes;
-            }
-            coefficients[0] /= 2;
-        }
-        it = table.emplace(static_cast<int64_t>(k), std::move(segment)).first;
     }
+}
+
+ChebyshevSegments SeriesSegmentsOf(Series series) {
+    const Grid grid = kGrid[static_cast<std::size_t>(series)];
+    return ChebyshevSegments(grid.days, grid.degree, 3, [series](double day, double offset, std::span<double> out) {
+        const Vector v = SeriesPosition(series, day + offset);
+        for (std::size_t c = 0; c < 3; ++c) out[c] = v[c];
+    });
+}
+
+}  // namespace
+
+SeriesSegments::SeriesSegments()
+    : series_{SeriesSegmentsOf(Series::Earth), SeriesSegmentsOf(Series::Venus), SeriesSegmentsOf(Series::Mars),
+              SeriesSegmentsOf(Series::Jupiter), SeriesSegmentsOf(Series::Saturn), SeriesSegmentsOf(Series::Moon)},
+      instantTerms_(kInstantGrid.days, kInstantGrid.degree, kInstantTermCount, InstantTermValues) {}
+
+Vector SeriesSegments::PositionAt(Series series, double ttDay, double ttFraction) {
     Vector out{};
-    for (std::size_t c = 0; c < 3; ++c) {
-        // Clenshaw's recurrence.
-        const std::vector<double>& a = it->second.coefficients[c];
-        double b1 = 0;
-        double b2 = 0;
-        for (std::size_t i = a.size() - 1; i >= 1; --i) {
-            const double b0 = 2 * x * b1 - b2 + a[i];
-            b2 = b1;
-            b1 = b0;
-        }
-        out[c] = x * b1 - b2 + a[0];
-    }
+    series_[static_cast<std::size_t>(series)].ValuesAt(ttDay, ttFraction, out);
     return out;
 }
 
+InstantTerms SeriesSegments::InstantTermsAt(double ttDay, double ttFraction) {
+    std::array<double, kInstantTermCount> v{};
+    instantTerms_.ValuesAt(ttDay, ttFraction, v);
+    InstantTerms t;
+    t.nutationLongitude = v[0];
+    t.nutationObliquity = v[1];
+    t.cioLocatorPlusHalfXy = v[2];
+    for (int i = 0; i < 2; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            t.earthHeliocentric[i][k] = v[static_cast<std::size_t>(3 + 3 * i + k)];
+            t.earthBarycentric[i][k] = v[static_cast<std::size_t>(9 + 3 * i + k)];
+        }
+    }
+    return t;
+}
+
 std::size_t SeriesSegments::SegmentCount() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    std::size_t n = 0;
-    for (const auto& table : segments_) n += table.size();
+    std::size_t n = instantTerms_.SegmentCount();
+    for (const ChebyshevSegments& s : series_) n += s.SegmentCount();
     return n;
 }
 

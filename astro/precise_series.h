@@ -1,13 +1,12 @@
 #pragma once
-// The slow series of the precise ephemeris (libnova's VSOP87 and ELP2000-82B) and the Chebyshev
-// segments that stand in for them, kept per command in the DataSnapshot. Used by the precise
-// places (astro/precise_places.cpp); plain C++, no Qt.
+// The slow series of the precise ephemeris (libnova's VSOP87 and ELP2000-82B, ERFA's nutation, CIO
+// locator and Earth) and the Chebyshev segments that stand in for them, kept per command in the
+// DataSnapshot. Used by the precise places (astro/precise_places.cpp); plain C++, no Qt.
 
 #include <array>
-#include <cstdint>
-#include <mutex>
-#include <unordered_map>
-#include <vector>
+#include <cstddef>
+
+#include "astro/chebyshev_segments.h"
 
 namespace astro::precise {
 
@@ -27,28 +26,55 @@ using Vector = std::array<double, 3>;
 /// Never fails for a finite jd.
 Vector SeriesPosition(Series series, double jd);
 
-/// The Chebyshev segments of one command (one DataSnapshot): each series on a fixed grid of TT from
-/// J2000.0 (Moon 4 days, degree 10; Earth 8 days, degree 10; the planets 32 days, degree 10),
-/// interpolated at the Chebyshev nodes of its span when first needed and kept until the snapshot
-/// goes. The segment is chosen by the time asked for alone, so a position never depends on what
-/// the command asked before. Against the series the segments stay within 3 cm for the Moon and 1 m
-/// for the others (measured over 1900-2100, tests/astro/precise_test.cpp), under 0.0001" as seen
-/// from the Earth. Fitting a segment takes eleven positions of its series: 24 ms for the Moon,
-/// 0.4 to 1.4 ms for the others. Thread-safe.
+/// The slowly varying part of an instant's precise work, at TT: what ERFA's IAU 2006/2000A
+/// precession-nutation, CIO locator and Earth ephemeris give, before the quick steps that build the
+/// instant's matrices and astrometry context from them (MakePreciseInstant, astro/precise_places.h).
+struct InstantTerms {
+    double nutationLongitude = 0;      ///< dpsi, radians (eraNut06a: IAU 2000A adjusted to IAU 2006)
+    double nutationObliquity = 0;      ///< deps, radians (eraNut06a)
+    double cioLocatorPlusHalfXy = 0;   ///< s + XY/2, radians: the series of eraS06 (eraS06 at X = Y = 0)
+    double earthHeliocentric[2][3]{};  ///< the Earth's position (au) and velocity (au/day), BCRS axes (eraEpv00)
+    double earthBarycentric[2][3]{};   ///< the same about the solar system's barycentre (eraEpv00)
+};
+
+/// The instant's terms from ERFA itself at TT = tt1 + tt2 (a Julian date in two parts), about 0.12 ms.
+/// Never fails for a finite date (eraEpv00 warns outside 1900-2100 and is still accurate a day past).
+InstantTerms InstantTermsFromErfa(double tt1, double tt2);
+
+/// The Chebyshev segments of one command (one DataSnapshot), on fixed grids of TT from J2000.0
+/// (astro/chebyshev_segments.h), each fitted when first needed and kept until the snapshot goes; the
+/// segment is chosen by the time asked for alone, so a value never depends on what the command asked
+/// before. Thread-safe.
+/// - The series: Moon 4 days, degree 10; Earth 8 days, degree 10; the planets 32 days, degree 10.
+///   Against the series the segments stay within 3 cm for the Moon and 1 m for the others (measured
+///   over 1900-2100, tests/astro/precise_test.cpp), under 0.0001" as seen from the Earth. Fitting a
+///   segment takes eleven positions of its series: 28 ms for the Moon, 0.4 to 1.4 ms for the others.
+/// - The instant's terms (InstantTerms): 8 days, degree 14 (the nutation's shortest terms have
+///   periods of a few days). Against ERFA itself over 1900-2100 (tests/accuracy/
+///   precise_accuracy_test.cpp: 600 random instants and both ends of 111 segments): the nutation
+///   within 2.2e-9" in longitude and 0.9e-9" in obliquity, s + XY/2 within 1e-14", the Earth's
+///   positions within 3 cm and its velocities within 1e-5 mm/s (4e-12" of aberration); so the
+///   precession-nutation matrix, the equation of the origins and GAST stay within 2e-9" of ERFA's
+///   own (the test holds them to 1e-8"). Fitting a segment takes fifteen evaluations of ERFA's
+///   routines: 1.8 ms.
 class SeriesSegments {
 public:
-    /// The position at TT = ttDay + ttFraction (Julian date in two parts, as PreciseTime gives it).
+    SeriesSegments();
+
+    /// The position of `series` at TT = ttDay + ttFraction (Julian date in two parts, as PreciseTime
+    /// gives it).
     Vector PositionAt(Series series, double ttDay, double ttFraction);
 
-    /// Segments fitted so far (for the tests and the benchmarks).
+    /// The instant's terms at TT = ttDay + ttFraction.
+    InstantTerms InstantTermsAt(double ttDay, double ttFraction);
+
+    /// Segments fitted so far, of the series and of the instant's terms (for the tests and the
+    /// benchmarks).
     std::size_t SegmentCount() const;
 
 private:
-    struct Segment {
-        std::array<std::vector<double>, 3> coefficients;
-    };
-    mutable std::mutex mutex_;
-    std::array<std::unordered_map<int64_t, Segment>, kSeriesCount> segments_;
+    std::array<ChebyshevSegments, kSeriesCount> series_;
+    ChebyshevSegments instantTerms_;
 };
 
 }  // namespace astro::precise

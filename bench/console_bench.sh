@@ -59,6 +59,10 @@ pair "almanac year --text / ERFA" "<= 0.5" \
   "./skyledger almanac 2024-01-01 365 --stars all --text" "./kw_erfa_almanac_year 2024 365"
 pair "almanac year --pdf / ERFA" "<= 1.0" \
   "./skyledger almanac 2024-01-01 365 --stars all --pdf $scratch/year.pdf" "./kw_erfa_almanac_year 2024 365"
+# The daily pages of a year with the precise ephemeris in under 5 s (A), beside the compact year.
+pair "pages year --precise / compact" "A < 5 s" \
+  "./skyledger pages 2025-01-01 366 --precise --pdf $scratch/pages.pdf" \
+  "./skyledger pages 2025-01-01 366 --pdf $scratch/pages-compact.pdf"
 one=$(peak ./skyledger almanac 2024-01-01 365 --stars all --text)
 ten=$(peak ./skyledger almanac 2024-01-01 3653 --stars all --text)
 awk -v o="$one" -v t="$ten" 'BEGIN { printf "almanac --text peak memory: a year %d KiB, ten years %d KiB, ratio %.3f (target <= 1.2)\n", o, t, t / o }'

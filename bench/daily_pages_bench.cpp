@@ -1,10 +1,12 @@
 // Cost of the daily pages for a year: 366 days from 2025-01-01 (244 pages), every position, rise, set
 // and transit of them, through the recording device (the computation and the layout), as text written
-// as it is laid out (pages --text), into the PDF of text runs (pages --pdf) on letter and a4, and with
-// the 30 pages of increments and corrections; and the values of one pair of pages alone.
+// as it is laid out (pages --text), into the PDF of text runs (pages --pdf) on letter and a4, with
+// the 30 pages of increments and corrections, and with the precise ephemeris (pages --precise); and
+// the values of one pair of pages alone, with either source.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
 #include <streambuf>
@@ -18,11 +20,16 @@
 
 namespace {
 
-skyledger::DailyPagesChoices AYear(bool increments = false) {
+astro::Ephemeris SourceOf(int64_t precise) {
+    return precise == 1 ? astro::Ephemeris::Precise : astro::Ephemeris::Compact;
+}
+
+skyledger::DailyPagesChoices AYear(bool increments = false, astro::Ephemeris ephemeris = astro::Ephemeris::Compact) {
     skyledger::DailyPagesChoices c;
     c.firstDay = {2025, 1, 1, 0, 0, 0};
     c.days = 366;
     c.increments = increments;
+    c.ephemeris = ephemeris;
     return c;
 }
 
@@ -57,9 +64,10 @@ void BM_DailyPagesYearTextStream(benchmark::State& state) {
     }
 }
 
-// range(0): 0 letter, 1 a4; range(1): 1 with the increments and corrections.
+// range(0): 0 letter, 1 a4; range(1): 1 with the increments and corrections; range(2): 1 the precise
+// ephemeris (its segments fitted as the year goes, as the command does).
 void BM_DailyPagesYearPdf(benchmark::State& state) {
-    skyledger::DailyPagesChoices choices = AYear(state.range(1) == 1);
+    skyledger::DailyPagesChoices choices = AYear(state.range(1) == 1, SourceOf(state.range(2)));
     choices.paper = state.range(0) == 0 ? skyledger::kLetterPaper : skyledger::kA4Paper;
     const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "kwbench-daily-pages.pdf";
     for (auto _ : state) {
@@ -72,9 +80,11 @@ void BM_DailyPagesYearPdf(benchmark::State& state) {
 }
 
 // The values of one pair of pages, without their texts: 73 hours of places, 57 stars, 310 rises,
-// sets and transits.
+// sets and transits. range(0): 1 the precise ephemeris, its segments for these days fitted before the
+// timing (as in the middle of a year's run).
 void BM_DailyPagesGroupValues(benchmark::State& state) {
-    const astro::DataSnapshot data;
+    const astro::DataSnapshot data(SourceOf(state.range(0)));
+    skyledger::ComputePageGroup(data, {2025, 1, 1, 0, 0, 0}, 3);
     for (auto _ : state) {
         const skyledger::PageGroupValues values = skyledger::ComputePageGroup(data, {2025, 1, 1, 0, 0, 0}, 3);
         benchmark::DoNotOptimize(values.latitudes.size());
@@ -85,6 +95,6 @@ void BM_DailyPagesGroupValues(benchmark::State& state) {
 
 BENCHMARK(BM_DailyPagesYearRecording)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DailyPagesYearTextStream)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_DailyPagesYearPdf)->ArgNames({"a4", "increments"})->Args({0, 0})->Args({1, 0})->Args({0, 1})
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_DailyPagesGroupValues)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DailyPagesYearPdf)->ArgNames({"a4", "increments", "precise"})->Args({0, 0, 0})->Args({1, 0, 0})
+    ->Args({0, 1, 0})->Args({0, 0, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DailyPagesGroupValues)->ArgName("precise")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

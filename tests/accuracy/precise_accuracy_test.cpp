@@ -23,6 +23,7 @@
 
 #include "astro/batch.h"
 #include "astro/precise.h"
+#include "astro/precise_places.h"
 #include "astro/precise_series.h"
 
 namespace {
@@ -120,7 +121,7 @@ TEST(Accuracy, PreciseEphemerisAgainstErfaAndDe431) {
         // Against ERFA's own chain: the same reductions, so only the wiring can differ.
         {"Sun, ERFA", 0.1, 0.05, {}},
         {"Stars, ERFA", 0.1, 0.05, {}},
-        {"GHA of Aries", 1e-6, 1e-6, {}},  // equal in degrees; the radians of the comparison round
+        {"GHA of Aries", 1e-6, 1e-6, {}},  // the nutation's segments leave 1e-8" at most
     };
     const auto row = [&](const std::string& name) -> Stats& {
         for (Row& r : rows) {
@@ -168,9 +169,10 @@ TEST(Accuracy, PreciseEphemerisAgainstErfaAndDe431) {
         const double tt2 = time.ttFraction;
         const astro::InstantContext at(data, t);
 
-        // GAST: the sidereal time of the precise GHA, to the last bit.
+        // GAST: the sidereal time of the precise GHA, its nutation and CIO locator from their segments
+        // (InstantSegmentsAgainstErfa below measures them).
         const double gst = eraGst06a(time.utDay, time.utFraction, tt1, tt2);
-        EXPECT_EQ(at.ghaAries(), gst * ERFA_DR2D) << t.year;
+        EXPECT_NEAR(at.ghaAries(), gst * ERFA_DR2D, 1e-8 / 3600) << t.year;
         row("GHA of Aries").add(at.ghaAries() * ERFA_DD2R, 0, gst, 0);
 
         // The Sun: the opposite of the Earth's heliocentric position, aberration, precession-nutation.
@@ -215,6 +217,94 @@ TEST(Accuracy, PreciseEphemerisAgainstErfaAndDe431) {
     }
     // Saturn's ring tilt is taken from its pole here and from the ring elements of Meeus there.
     EXPECT_LE(worstMagnitude, 0.05);
+}
+
+// The slow terms of an instant from their segments (nutation, CIO locator and the Earth's state,
+// astro/precise_series.h) against ERFA's own routines at the same TT: at instants spread over
+// 1900-2100, at the ends of the segments, and through the instant's context into what the places
+// use (the precession-nutation matrix, GAST, the Earth's velocity of the aberration).
+TEST(Accuracy, InstantSegmentsAgainstErfa) {
+    struct Worst {
+        const char* name;
+        const char* unit;
+        double bound;
+        double max = 0;
+        void add(double error) { max = std::max(max, std::fabs(error)); }
+    };
+    Worst nutationLongitude{"nutation in longitude", "arcsec", 1e-8};
+    Worst nutationObliquity{"nutation in obliquity", "arcsec", 1e-8};
+    Worst cioLocator{"s + XY/2", "arcsec", 1e-8};
+    Worst earthPosition{"Earth's position", "m", 0.1};
+    Worst earthVelocity{"Earth's velocity", "mm/s", 1e-4};
+    Worst matrix{"precession-nutation", "arcsec", 1e-8};
+    Worst sidereal{"GAST", "arcsec", 1e-8};
+    Worst aberration{"aberration", "arcsec", 1e-8};
+    Worst origins{"equation of the origins", "arcsec", 1e-8};
+
+    constexpr double kMetresPerAu = ERFA_DAU;
+    const auto compareTerms = [&](astro::precise::SeriesSegments& segments, double tt1, double tt2) {
+        const astro::precise::InstantTerms t = segments.InstantTermsAt(tt1, tt2);
+        double dpsi = 0, deps = 0, pvh[2][3], pvb[2][3];
+        eraNut06a(tt1, tt2, &dpsi, &deps);
+        eraEpv00(tt1, tt2, pvh, pvb);
+        nutationLongitude.add((t.nutationLongitude - dpsi) * kArcsecPerRadian);
+        nutationObliquity.add((t.nutationObliquity - deps) * kArcsecPerRadian);
+        cioLocator.add((t.cioLocatorPlusHalfXy - eraS06(tt1, tt2, 0, 0)) * kArcsecPerRadian);
+        for (int k = 0; k < 3; ++k) {
+            earthPosition.add((t.earthHeliocentric[0][k] - pvh[0][k]) * kMetresPerAu);
+            earthPosition.add((t.earthBarycentric[0][k] - pvb[0][k]) * kMetresPerAu);
+            earthVelocity.add((t.earthHeliocentric[1][k] - pvh[1][k]) * kMetresPerAu / 86400 * 1000);
+            earthVelocity.add((t.earthBarycentric[1][k] - pvb[1][k]) * kMetresPerAu / 86400 * 1000);
+        }
+    };
+
+    // The segments' grid: 8 days from J2000.0. Both ends of segments over the years, and the
+    // moments just inside them.
+    {
+        astro::precise::SeriesSegments segments;
+        for (int k = -4566; k <= 4566; k += 83) {
+            const double start = ERFA_DJ00 + 8.0 * k;
+            for (const double offset : {0.0, 1e-9, 4.0, 8.0 - 1e-9}) compareTerms(segments, start, offset);
+        }
+    }
+    // Instants of 1900-2100, each in a command of its own, through its context.
+    uint64_t seed = 12345;
+    const auto next = [&seed](int n) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((seed >> 33) % static_cast<uint64_t>(n));
+    };
+    for (int i = 0; i < 600; ++i) {
+        const CalendarInstant t{static_cast<int16_t>(1900 + next(201)), static_cast<int16_t>(1 + next(12)),
+                                static_cast<int16_t>(1 + next(28)),   static_cast<int16_t>(next(24)),
+                                static_cast<int16_t>(next(60)),       static_cast<int16_t>(next(60))};
+        const astro::DataSnapshot data(astro::Ephemeris::Precise);
+        const astro::InstantContext at(data, t);
+        const astro::precise::PreciseInstant& p = *at.preciseInstant();
+        const double tt1 = p.time.ttDay;
+        const double tt2 = p.time.ttFraction;
+        compareTerms(data.preciseState().segments, tt1, tt2);
+
+        double rbpn[3][3];
+        eraPnm06a(tt1, tt2, rbpn);
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c) matrix.add((p.rbpn[r][c] - rbpn[r][c]) * kArcsecPerRadian);
+        }
+        sidereal.add(eraAnpm(p.gast - eraGst06a(p.time.utDay, p.time.utFraction, tt1, tt2)) * kArcsecPerRadian);
+        eraASTROM astrom{};
+        double eo = 0;
+        eraApci13(tt1, tt2, &astrom, &eo);
+        for (int k = 0; k < 3; ++k) aberration.add((p.astrom.v[k] - astrom.v[k]) * kArcsecPerRadian);
+        origins.add((p.eo - eo) * kArcsecPerRadian);
+    }
+
+    std::printf("\nThe instant's terms from their segments against ERFA, 1900-2100\n");
+    std::printf("%-26s %12s %12s %s\n", "term", "max", "bound", "unit");
+    for (const Worst* w : {&nutationLongitude, &nutationObliquity, &cioLocator, &earthPosition, &earthVelocity, &matrix,
+                           &sidereal, &aberration, &origins}) {
+        std::printf("%-26s %12.2e %12.2e %s\n", w->name, w->max, w->bound, w->unit);
+        EXPECT_LE(w->max, w->bound) << w->name;
+    }
+    std::fflush(stdout);
 }
 
 TEST(Accuracy, MoonSeriesAgainstThePublishedValuesOfElp2000) {
