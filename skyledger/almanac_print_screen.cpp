@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -22,6 +21,7 @@
 #include "common/ui/form_grid.h"
 #include "common/ui/look.h"
 #include "skyledger/print_device_qt.h"
+#include "skyledger/print_job_qt.h"
 
 namespace skyledger {
 namespace {
@@ -150,69 +150,46 @@ void AlmanacPrintScreen::print() {
         kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), QStringLiteral("Choose a font in the list."));
         return;
     }
-
-    // The default printer, or without one a PDF document in the current folder.
-    const std::string printer = DefaultPrinterName();
-    std::string pdfPath;
-    std::unique_ptr<PrintDevice> device;
-    try {
-        if (printer.empty()) {
-            // Named after the run, in the current folder, unless the navigator chooses another.
-            pdfPath = kwui::AskSaveFileName(this, QStringLiteral("Save the Almanac as PDF"), Q(PdfPathFor(c)),
-                                            QStringLiteral("PDF documents (*.pdf)"), QStringLiteral("pdf"))
-                          .toStdString();
-            if (pdfPath.empty()) return;  // cancelled: nothing is printed or saved
-            device = OpenPdfDocument(pdfPath);
-        } else {
-            device = OpenDefaultPrinter();
-        }
-    } catch (const PrintDeviceError& e) {
-        kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), Q(e.what()));
-        return;
-    }
-
-    AlmanacPrintResult result;
+    // What the run refuses before it prints (the header too wide, the size, the date) is said at once,
+    // not after the dialogs: a run of no days, the header measured as the PDF document measures it
+    // (the Aries column is there with either star box; one table of 57 stars is the least run).
     {
-        kwui::BusyPointer busy;
-        // Shown only once the run looks like taking more than a second; while it shows, only its
-        // Cancel button takes input, so nothing else changes under the run.
-        QProgressDialog progress(QStringLiteral("Printing the almanac..."), QStringLiteral("Cancel"), 0, 1, this);
-        progress.setObjectName("printprogress");
-        progress.setWindowTitle(windowTitle());
-        progress.setWindowModality(Qt::ApplicationModal);
-        progress.setMinimumDuration(1000);
-        progress.setAutoClose(false);
-        progress.setAutoReset(false);
-        progress.setValue(0);
-        result = PrintAlmanac(c, *device, [&progress](const AlmanacProgress& p) {
-            if (progress.maximum() != p.total && p.total > 0) progress.setMaximum(p.total);
-            progress.setValue(std::min(p.done, progress.maximum()));
-            return !progress.wasCanceled();
-        });
-        device.reset();
+        AlmanacChoices header = c;
+        header.days = "0";
+        header.selectedStars = c.selectedStars || c.allStars;
+        header.allStars = false;
+        const std::unique_ptr<PrintDevice> check = OpenTextDocument({});
+        const AlmanacPrintResult refused = PrintAlmanac(header, *check);
+        if (refused.ending == AlmanacPrintResult::Ending::Refused) {
+            kwui::ShowMessage(this, kwui::MessageIcon::None, QString(), Q(refused.message));
+            return;
+        }
     }
 
-    const QString warning = Q(FailedValuesWarning(result));
-    switch (result.ending) {
-        case AlmanacPrintResult::Ending::Printed: {
-            const QString where = printer.empty() ? QStringLiteral("The almanac was saved as ") + Q(pdfPath) + "."
-                                                  : QStringLiteral("The almanac went to the printer ") + Q(printer) + ".";
-            if (!warning.isEmpty()) {
-                kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), where + "\n" + warning);
-            } else if (printer.empty()) {
-                kwui::ShowMessage(this, kwui::MessageIcon::Information, QString(), where);
-            }
-            break;
+    PrintJob job;
+    job.title = QStringLiteral("Print Almanac");
+    job.documentName = QStringLiteral("Hourly almanac");
+    job.pdfTitle = QStringLiteral("Save the Almanac as PDF");
+    job.pdfPath = PdfPathFor(c);
+    job.pdfPaper = kLetterPaper;
+    job.savedAs = QStringLiteral("The almanac was saved as ");
+    job.wentTo = QStringLiteral("The almanac went to the printer ");
+    job.progressText = QStringLiteral("Printing the almanac...");
+    job.run = [c](PrintDevice& device, const PaperSize&, const PrintRunProgress& progress) {
+        const AlmanacPrintResult result =
+            PrintAlmanac(c, device, [&progress](const AlmanacProgress& p) { return progress(p.done, p.total); });
+        PrintRunEnd end;
+        switch (result.ending) {
+            case AlmanacPrintResult::Ending::Printed: end.ending = PrintRunEnd::Ending::Printed; break;
+            case AlmanacPrintResult::Ending::Refused: end.ending = PrintRunEnd::Ending::Refused; break;
+            case AlmanacPrintResult::Ending::Cancelled: end.ending = PrintRunEnd::Ending::Cancelled; break;
+            case AlmanacPrintResult::Ending::DeviceFailed: end.ending = PrintRunEnd::Ending::DeviceFailed; break;
         }
-        case AlmanacPrintResult::Ending::Refused:
-            kwui::ShowMessage(this, kwui::MessageIcon::None, QString(), Q(result.message));
-            break;
-        case AlmanacPrintResult::Ending::Cancelled:
-            break;  // the navigator's own choice: nothing was printed or saved
-        case AlmanacPrintResult::Ending::DeviceFailed:
-            kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), Q(result.message));
-            break;
-    }
+        end.message = result.message;
+        end.warning = FailedValuesWarning(result);
+        return end;
+    };
+    RunPrintJob(this, job);
 }
 
 }  // namespace skyledger

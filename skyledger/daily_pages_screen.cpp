@@ -3,16 +3,10 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPageLayout>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <algorithm>
 #include <filesystem>
-#include <memory>
 
 #include "common/core/errors.h"
 #include "common/ui/clickable_label.h"
@@ -21,7 +15,7 @@
 #include "common/ui/feedback.h"
 #include "common/ui/form_grid.h"
 #include "common/ui/option_group.h"
-#include "skyledger/print_device_qt.h"
+#include "skyledger/print_job_qt.h"
 
 namespace skyledger {
 namespace {
@@ -35,13 +29,6 @@ QWidget* Row(QWidget* screen, std::initializer_list<QWidget*> controls) {
     for (QWidget* c : controls) layout->addWidget(c);
     layout->addStretch();
     return row;
-}
-
-// The printable area of the default printer's page, as its print device lays the pages on it.
-PaperSize DefaultPrinterArea() {
-    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Inch);
-    return {"printer", area.width(), area.height()};
 }
 
 std::string FullPath(const std::string& name) {
@@ -114,64 +101,32 @@ void DailyPagesScreen::print() {
     }
     choices.increments = checkincrements_->isChecked();
 
-    // The default printer on its own paper, or without one a PDF document in the current folder.
-    const std::string printer = DefaultPrinterName();
-    std::string pdfPath;
-    std::unique_ptr<PrintDevice> device;
-    try {
-        if (printer.empty()) {
-            choices.paper = paper_->chosen() == 1 ? kA4Paper : kLetterPaper;
-            pdfPath = FullPath(DailyPagesPdfName(choices));
-            device = OpenPdfDocument(pdfPath, choices.paper);
-        } else {
-            choices.paper = DefaultPrinterArea();
-            device = OpenDefaultPrinter();
+    PrintJob job;
+    job.title = QStringLiteral("Print Daily Pages");
+    job.documentName = QStringLiteral("Daily pages");
+    job.pdfTitle = QStringLiteral("Save the Daily Pages as PDF");
+    job.pdfPath = FullPath(DailyPagesPdfName(choices));
+    job.pdfPaper = paper_->chosen() == 1 ? kA4Paper : kLetterPaper;
+    job.savedAs = QStringLiteral("The daily pages were saved as ");
+    job.wentTo = QStringLiteral("The daily pages went to the printer ");
+    job.progressText = QStringLiteral("Printing the daily pages...");
+    job.run = [choices](PrintDevice& device, const PaperSize& area, const PrintRunProgress& progress) {
+        // The pages are scaled to the area they are printed on.
+        DailyPagesChoices onArea = choices;
+        onArea.paper = area;
+        const DailyPagesResult result = PrintDailyPages(
+            onArea, device, [&progress](const DailyPagesProgress& p) { return progress(p.done, p.total); });
+        PrintRunEnd end;
+        switch (result.ending) {
+            case DailyPagesResult::Ending::Printed: end.ending = PrintRunEnd::Ending::Printed; break;
+            case DailyPagesResult::Ending::Cancelled: end.ending = PrintRunEnd::Ending::Cancelled; break;
+            case DailyPagesResult::Ending::DeviceFailed: end.ending = PrintRunEnd::Ending::DeviceFailed; break;
         }
-    } catch (const PrintDeviceError& e) {
-        kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), Q(e.what()));
-        return;
-    }
-
-    DailyPagesResult result;
-    {
-        kwui::BusyPointer busy;
-        // Shown only once the run looks like taking more than a second; while it shows, only its
-        // Cancel button takes input.
-        QProgressDialog progress(QStringLiteral("Printing the daily pages..."), QStringLiteral("Cancel"), 0,
-                                 DailyPagesCount(choices), this);
-        progress.setObjectName("printprogress");
-        progress.setWindowTitle(windowTitle());
-        progress.setWindowModality(Qt::ApplicationModal);
-        progress.setMinimumDuration(1000);
-        progress.setAutoClose(false);
-        progress.setAutoReset(false);
-        progress.setValue(0);
-        result = PrintDailyPages(choices, *device, [&progress](const DailyPagesProgress& p) {
-            progress.setValue(std::min(p.done, progress.maximum()));
-            return !progress.wasCanceled();
-        });
-        device.reset();
-    }
-
-    const QString warning = Q(DailyPagesWarning(result));
-    switch (result.ending) {
-        case DailyPagesResult::Ending::Printed: {
-            const QString where = printer.empty()
-                                      ? QStringLiteral("The daily pages were saved as ") + Q(pdfPath) + "."
-                                      : QStringLiteral("The daily pages went to the printer ") + Q(printer) + ".";
-            if (!warning.isEmpty()) {
-                kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), where + "\n" + warning);
-            } else if (printer.empty()) {
-                kwui::ShowMessage(this, kwui::MessageIcon::Information, QString(), where);
-            }
-            break;
-        }
-        case DailyPagesResult::Ending::Cancelled:
-            break;  // the navigator's own choice: nothing was printed or saved
-        case DailyPagesResult::Ending::DeviceFailed:
-            kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), Q(result.message));
-            break;
-    }
+        end.message = result.message;
+        end.warning = DailyPagesWarning(result);
+        return end;
+    };
+    RunPrintJob(this, job);
 }
 
 }  // namespace skyledger
