@@ -204,8 +204,8 @@ PrintButton AskPrint(QWidget* parent, QPrinter& printer, const QString& title) {
                 dialog.accept();  // takes the settings into the printer
             });
         };
-        add("printpreview", "Preview", PrintButton::Preview);
-        add("printsavepdf", "Save as PDF", PrintButton::SaveAsPdf);
+        add("previewbutton", "Preview", PrintButton::Preview);
+        add("savepdfbutton", "Save as PDF", PrintButton::SaveAsPdf);
     }
     if (dialog.exec() != QDialog::Accepted) return PrintButton::Cancel;
     return chosen == PrintButton::Cancel ? PrintButton::Print : chosen;

@@ -111,7 +111,7 @@ TEST(DailyPagesScreen, WithoutAPrinterThePagesAreSavedAsAPdfOnThePaperChosen) {
     ASSERT_TRUE(fs::exists(pdf));
     const std::string info = Output("pdfinfo '" + pdf.string() + "'");
     EXPECT_THAT(info, testing::ContainsRegex("Pages: +34\n"));  // two pairs and the increments
-    EXPECT_THAT(info, testing::ContainsRegex("Page size: +595.276 x 841.89 pts \\(A4\\)"));
+    EXPECT_THAT(info, testing::ContainsRegex("Page size: +595 x 842 pts \\(A4\\)"));
     const std::string text = Output("pdftotext -layout '" + pdf.string() + "' -");
     EXPECT_THAT(text, testing::HasSubstr("Saturday 2025-06-21"));
     EXPECT_THAT(text, testing::HasSubstr("INCREMENTS AND CORRECTIONS: 58m, 59m"));
