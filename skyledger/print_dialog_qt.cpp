@@ -89,19 +89,16 @@ QString PrintSettingsText(const QPrinter& printer) {
 QString ApplyPrintSettings(QPrinter& printer, const QString& settings) {
     // SETTING=VALUE pairs; a value runs to the next setting, so a printer's name may hold blanks.
     static const QRegularExpression key(QStringLiteral("(?:^|\\s)([A-Za-z]+)="));
-    std::vector<std::pair<QString, QString>> pairs;
     const QString text = settings.trimmed();
-    QRegularExpressionMatchIterator it = key.globalMatch(text);
-    qsizetype end = 0;
     std::vector<QRegularExpressionMatch> matches;
-    while (it.hasNext()) matches.push_back(it.next());
-    if (!text.isEmpty() && (matches.empty() || matches.front().capturedStart() != 0)) {
-        return QStringLiteral("the print dialog has no setting \"%1\"").arg(text.left(matches.empty() ? text.size() : matches.front().capturedStart()).trimmed());
-    }
+    for (QRegularExpressionMatchIterator it = key.globalMatch(text); it.hasNext();) matches.push_back(it.next());
+    const qsizetype first = matches.empty() ? text.size() : matches.front().capturedStart();
+    if (first > 0) return QStringLiteral("the print dialog has no setting \"%1\"").arg(text.left(first).trimmed());
+    std::vector<std::pair<QString, QString>> pairs;
     for (std::size_t i = 0; i < matches.size(); ++i) {
-        end = i + 1 < matches.size() ? matches[i + 1].capturedStart() : text.size();
         const qsizetype from = matches[i].capturedEnd();
-        pairs.emplace_back(matches[i].captured(1).toLower(), text.mid(from, end - from).trimmed());
+        const qsizetype to = i + 1 < matches.size() ? matches[i + 1].capturedStart() : text.size();
+        pairs.emplace_back(matches[i].captured(1).toLower(), text.mid(from, to - from).trimmed());
     }
 
     // Checked whole before anything changes, then applied in the dialog's order: the printer first,
@@ -150,6 +147,13 @@ QString ApplyPrintSettings(QPrinter& printer, const QString& settings) {
     }
     const bool toFile = printerName ? *printerName == PdfPrinterName() : printer.outputFormat() == QPrinter::PdfFormat;
     if (file && !toFile) return QStringLiteral("the print dialog takes a file only for \"%1\"").arg(PdfPrinterName());
+    if (paper && !toFile) {
+        // A printer offers its own sheets.
+        const QPrinterInfo info = QPrinterInfo::printerInfo(printerName ? *printerName : printer.printerName());
+        bool offered = info.supportsCustomPageSizes();
+        for (const QPageSize& size : info.supportedPageSizes()) offered = offered || size.id() == paper->id();
+        if (!offered) return QStringLiteral("the printer %1 has no paper \"%2\"").arg(info.printerName(), paper->key());
+    }
 
     if (printerName) {
         if (*printerName == PdfPrinterName()) {
@@ -165,9 +169,7 @@ QString ApplyPrintSettings(QPrinter& printer, const QString& settings) {
         printer.setPrintRange(pages->isEmpty() ? QPrinter::AllPages : QPrinter::PageRange);
         printer.setPageRanges(*pages);
     }
-    if (paper && !printer.setPageSize(*paper)) {
-        return QStringLiteral("the printer %1 has no paper \"%2\"").arg(printer.printerName(), paper->name());
-    }
+    if (paper) printer.setPageSize(*paper);
     if (orientation) printer.setPageOrientation(*orientation);
     return {};
 }
