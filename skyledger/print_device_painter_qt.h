@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QString>
@@ -15,6 +16,10 @@
 #include "skyledger/print_device.h"
 
 namespace skyledger {
+
+/// The standard sheet of that size (Letter, A4), so a reader and the print dialog name it; any other
+/// by its inches.
+QPageSize PageSizeOf(const PaperSize& paper);
 
 class PainterPrintDevice : public PrintDevice {
 public:

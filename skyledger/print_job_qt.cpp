@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "common/ui/feedback.h"
+#include "skyledger/print_device_painter_qt.h"
 #include "skyledger/print_device_printer_qt.h"
 #include "skyledger/print_device_qt.h"
 #include "skyledger/print_dialog_qt.h"
@@ -20,13 +21,6 @@ namespace skyledger {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// The standard sheet of that size, as the dialog names it; any other by its inches.
-QPageSize PageSizeOf(const PaperSize& paper) {
-    if (paper.width == kA4Paper.width && paper.height == kA4Paper.height) return QPageSize(QPageSize::A4);
-    if (paper.width == kLetterPaper.width && paper.height == kLetterPaper.height) return QPageSize(QPageSize::Letter);
-    return QPageSize(QSizeF(paper.width, paper.height), QPageSize::Inch);
-}
 
 // Runs the job on `device` under the busy pointer, with the progress dialog of a long run.
 PrintRunEnd Run(QWidget* screen, const PrintJob& job, std::unique_ptr<PrintDevice> device, const PaperSize& area) {

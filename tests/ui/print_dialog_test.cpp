@@ -22,7 +22,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -36,6 +35,7 @@
 #include "skyledger/print_device_qt.h"
 #include "skyledger/print_dialog_qt.h"
 #include "support/feedback_recorder.h"
+#include "support/output_folder.h"
 #include "support/qt_print.h"
 #include "support/scratch_dir.h"
 #include "support/ui_events.h"
@@ -50,16 +50,7 @@ struct ProgramFolder : kwtest::ScratchDir {
     QString full(const char* name) const { return QString::fromStdString((path() / name).string()); }
 };
 
-std::string Output(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    ::pclose(pipe);
-    return out;
-}
+std::string Output(const std::string& command) { return kwtest::CommandOutput(command); }
 
 std::string Squeezed(const std::string& line) {
     std::istringstream words(line);
