@@ -1,6 +1,7 @@
 // "Print Daily Pages" driven by real events: opened from the almanac menu, its fields read with a
 // message for what is wrong with them, the pages saved as a PDF in the current folder on the paper
-// chosen when there is no printer, and a long run cancelled from its progress dialog.
+// chosen when there is no printer (the print dialog printed as it stands), and a long run cancelled
+// from its progress dialog.
 
 #include <QAction>
 #include <QApplication>
