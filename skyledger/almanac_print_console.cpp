@@ -18,15 +18,15 @@ namespace skyledger {
 
 const char* const kAlmanacUsage =
     "almanac YYYY-MM-DD DAYS [--bodies sun,moon,venus,mars,jupiter,saturn] [--stars selected|all|none]\n"
-    "        [--font FAMILY] [--size PT] (--pdf FILE | --text)";
+    "        [--font FAMILY] [--size PT] (--pdf FILE | --text) [--paper a4|letter]";
 const char* const kAlmanacSummary =
     "  the printed hourly almanac of DAYS (1 to 32767) days from the date (UT): GHA of Aries and GHA\n"
     "  and declination (degrees and minutes) of the bodies (default all six) for every hour, then\n"
     "  SHA and declination of the selected (57, the default), all (173) or no stars; in FAMILY\n"
-    "  (default a fixed-pitch font) of PT points (default 7). --pdf writes the PDF document FILE;\n"
-    "  --text prints each line of the document, a line holding only a form feed between pages. A\n"
-    "  header too wide for the page: the message, exit 1, nothing written. With --precise the first\n"
-    "  date's line ends in [precise].\n";
+    "  (default a fixed-pitch font) of PT points (default 7). --pdf writes the PDF document FILE on\n"
+    "  letter (default) or a4 paper; --text prints each line of the document, a line holding only a\n"
+    "  form feed between pages. A header too wide for the page: the message, exit 1, nothing\n"
+    "  written. With --precise the first date's line ends in [precise].\n";
 
 namespace {
 
@@ -79,7 +79,7 @@ void SetBodies(AlmanacChoices& c, const std::string& list) {
 AlmanacConsoleRequest ParseAlmanacArguments(const std::vector<std::string>& operands) {
     const kwcon::ParsedArguments parsed = kwcon::ParseArguments(
         operands,
-        {{"--bodies", 1}, {"--stars", 1}, {"--font", 1}, {"--size", 1}, {"--pdf", 1}, {"--text", 0}, kwcon::kPreciseOption},
+        {{"--bodies", 1}, {"--stars", 1}, {"--font", 1}, {"--size", 1}, {"--pdf", 1}, {"--text", 0}, {"--paper", 1}, kwcon::kPreciseOption},
         "almanac");
     AlmanacConsoleRequest request;
     AlmanacChoices& c = request.choices;
@@ -107,6 +107,7 @@ AlmanacConsoleRequest ParseAlmanacArguments(const std::vector<std::string>& oper
         request.pdfPath = parsed.value("--pdf");
         if (request.pdfPath.empty()) throw UsageError("--pdf needs a file name");
     }
+    if (parsed.has("--paper")) request.paper = ParsePaperArgument(parsed.value("--paper"));
     const std::vector<std::string>& positional = parsed.operands;
     if (positional.size() != 2) throw UsageError("almanac needs a date and a number of days");
     if (parsed.has("--pdf") == request.text) throw UsageError("almanac needs either --pdf FILE or --text");
@@ -151,7 +152,7 @@ int RunPlainAlmanac(AlmanacConsoleRequest request, std::ostream& out) {
     }
     request.choices.fontName = kDejaVuSansMono.family;
     const std::unique_ptr<PrintDevice> device =
-        request.text ? OpenTextStream(out) : OpenTextPdfDocument(request.pdfPath);
+        request.text ? OpenTextStream(out) : OpenTextPdfDocument(request.pdfPath, request.paper);
     CheckAlmanacRun(PrintAlmanac(astro::DataSnapshot(request.ephemeris), request.choices, *device));
     return 0;
 }

@@ -3,6 +3,7 @@
 //
 //   skyledger almanac YYYY-MM-DD DAYS [--bodies sun,moon,venus,mars,jupiter,saturn]
 //                     [--stars selected|all|none] [--font FAMILY] [--size PT] (--pdf FILE | --text)
+//                     [--paper a4|letter]
 //
 // In the fixed-pitch font DejaVu Sans Mono (the default) the command is plain C++ and needs no
 // toolkit: --text is written as it is laid out, --pdf streams a document of text runs. Another
@@ -24,6 +25,7 @@ struct AlmanacConsoleRequest {
     AlmanacChoices choices;  ///< fontName empty: the fixed-pitch default of the device
     bool text = false;       ///< --text: the document's lines on standard output
     std::string pdfPath;     ///< --pdf FILE (empty with --text)
+    PaperSize paper = kLetterPaper;  ///< --paper: the PDF document's sheets (the text does not depend on it)
     astro::Ephemeris ephemeris = astro::Ephemeris::Compact;  ///< Precise with --precise
 };
 
@@ -34,7 +36,8 @@ struct AlmanacConsoleRequest {
 /// the default), all (173) or none; --font: a family name (checked against the device by
 /// FontArgument); --size: points, a decimal number above 0 (default 7). Options come in any place
 /// after the command, as "--size 7" or "--size=7", each at most once; exactly one of --pdf FILE and
-/// --text. Throws UsageError for any other command line.
+/// --text; --paper: the PDF's sheets, a4 or letter (the default). Throws UsageError for any other
+/// command line.
 AlmanacConsoleRequest ParseAlmanacArguments(const std::vector<std::string>& operands);
 
 /// The family of `fonts` that `requested` names (letter case ignored), spelled as the device spells

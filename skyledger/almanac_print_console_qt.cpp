@@ -23,7 +23,7 @@ int Almanac(const std::vector<std::string>& operands, std::ostream& out) {
     if (request.text) {
         device = OpenTextDocument([&out](const TextPages& pages) { WriteAlmanacText(pages, out); });
     } else {
-        device = OpenPdfDocument(request.pdfPath);
+        device = OpenPdfDocument(request.pdfPath, request.paper);
     }
     AlmanacChoices& choices = request.choices;
     choices.fontName = FontArgument(choices.fontName, device->fontNames());

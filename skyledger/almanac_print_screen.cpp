@@ -20,12 +20,13 @@
 #include "common/ui/feedback.h"
 #include "common/ui/form_grid.h"
 #include "common/ui/look.h"
-#include "common/ui/texts.h"
 #include "skyledger/print_device_qt.h"
-#include "skyledger/print_run_qt.h"
+#include "skyledger/print_job_qt.h"
 
 namespace skyledger {
 namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A row of controls side by side, on the window's own background.
 QWidget* Row(QWidget* screen, std::initializer_list<QWidget*> controls, bool vertical = false) {
@@ -82,7 +83,7 @@ AlmanacPrintScreen::AlmanacPrintScreen() {
     const std::string fixedPitch = FixedPitchFontFamily();
     int chosen = 0;
     for (std::size_t i = 0; i < fonts.size(); ++i) {
-        fontlist_->addItem(kwui::Q(fonts[i]));
+        fontlist_->addItem(Q(fonts[i]));
         if (fonts[i] == fixedPitch) chosen = static_cast<int>(i);
     }
     if (fontlist_->count() > 0) fontlist_->setCurrentRow(chosen);
@@ -149,51 +150,46 @@ void AlmanacPrintScreen::print() {
         kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), QStringLiteral("Choose a font in the list."));
         return;
     }
-
-    // The default printer, or without one a PDF document in the current folder.
-    const std::string printer = DefaultPrinterName();
-    std::string pdfPath;
-    std::unique_ptr<PrintDevice> device;
-    try {
-        if (printer.empty()) {
-            // Named after the run, in the current folder, unless the navigator chooses another.
-            pdfPath = kwui::AskSaveFileName(this, QStringLiteral("Save the Almanac as PDF"), kwui::Q(PdfPathFor(c)),
-                                            QStringLiteral("PDF documents (*.pdf)"), QStringLiteral("pdf"))
-                          .toStdString();
-            if (pdfPath.empty()) return;  // cancelled: nothing is printed or saved
-            device = OpenPdfDocument(pdfPath);
-        } else {
-            device = OpenDefaultPrinter();
-        }
-    } catch (const PrintDeviceError& e) {
-        kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), kwui::Q(e.what()));
-        return;
-    }
-
-    AlmanacPrintResult result;
+    // What the run refuses before it prints (the header too wide, the size, the date) is said at once,
+    // not after the dialogs: a run of no days, the header measured as the PDF document measures it
+    // (the Aries column is there with either star box; one table of 57 stars is the least run).
     {
-        kwui::BusyPointer busy;
-        PrintProgress progress(this, QStringLiteral("Printing the almanac..."), 1);
-        result = PrintAlmanac(c, *device,
-                              [&progress](const AlmanacProgress& p) { return progress.step(p.done, p.total); });
-        device.reset();
+        AlmanacChoices header = c;
+        header.days = "0";
+        header.selectedStars = c.selectedStars || c.allStars;
+        header.allStars = false;
+        const std::unique_ptr<PrintDevice> check = OpenTextDocument({});
+        const AlmanacPrintResult refused = PrintAlmanac(header, *check);
+        if (refused.ending == AlmanacPrintResult::Ending::Refused) {
+            kwui::ShowMessage(this, kwui::MessageIcon::None, QString(), Q(refused.message));
+            return;
+        }
     }
 
-    const QString warning = kwui::Q(FailedValuesWarning(result));
-    switch (result.ending) {
-        case AlmanacPrintResult::Ending::Printed:
-            ShowWherePrinted(this, QStringLiteral("The almanac was saved as "),
-                             QStringLiteral("The almanac went to the printer "), printer, pdfPath, warning);
-            break;
-        case AlmanacPrintResult::Ending::Refused:
-            kwui::ShowMessage(this, kwui::MessageIcon::None, QString(), kwui::Q(result.message));
-            break;
-        case AlmanacPrintResult::Ending::Cancelled:
-            break;  // the navigator's own choice: nothing was printed or saved
-        case AlmanacPrintResult::Ending::DeviceFailed:
-            kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), kwui::Q(result.message));
-            break;
-    }
+    PrintJob job;
+    job.title = QStringLiteral("Print Almanac");
+    job.documentName = QStringLiteral("Hourly almanac");
+    job.pdfTitle = QStringLiteral("Save the Almanac as PDF");
+    job.pdfPath = PdfPathFor(c);
+    job.pdfPaper = kLetterPaper;
+    job.savedAs = QStringLiteral("The almanac was saved as ");
+    job.wentTo = QStringLiteral("The almanac went to the printer ");
+    job.progressText = QStringLiteral("Printing the almanac...");
+    job.run = [c](PrintDevice& device, const PaperSize&, const PrintRunProgress& progress) {
+        const AlmanacPrintResult result =
+            PrintAlmanac(c, device, [&progress](const AlmanacProgress& p) { return progress(p.done, p.total); });
+        PrintRunEnd end;
+        switch (result.ending) {
+            case AlmanacPrintResult::Ending::Printed: end.ending = PrintRunEnd::Ending::Printed; break;
+            case AlmanacPrintResult::Ending::Refused: end.ending = PrintRunEnd::Ending::Refused; break;
+            case AlmanacPrintResult::Ending::Cancelled: end.ending = PrintRunEnd::Ending::Cancelled; break;
+            case AlmanacPrintResult::Ending::DeviceFailed: end.ending = PrintRunEnd::Ending::DeviceFailed; break;
+        }
+        end.message = result.message;
+        end.warning = FailedValuesWarning(result);
+        return end;
+    };
+    RunPrintJob(this, job);
 }
 
 }  // namespace skyledger

@@ -1,6 +1,6 @@
 #pragma once
-// "Print Hourly GHA and DEC  (SHA for stars)" (Form25): the hourly almanac of a run of days on the
-// default printer, or as a PDF document in the current folder when no printer is configured.
+// "Print Hourly GHA and DEC  (SHA for stars)" (Form25): the hourly almanac of a run of days through
+// the print dialog: on a printer, into a PDF file, or first in the print preview.
 
 #include <QWidget>
 
@@ -23,9 +23,9 @@ class AlmanacPrintScreen : public QWidget {
 public:
     AlmanacPrintScreen();
 
-    /// "Print Almanac": prints the run of the screen's choices on the default printer, or writes it
-    /// as "almanac-YYYY-MM-DD-Nd.pdf" into the current folder and names the file. A run that takes
-    /// more than a second shows a progress dialog that can cancel it.
+    /// "Print Almanac": a run the layout refuses (the header too wide for the font) is said at once;
+    /// else the print dialog (RunPrintJob) on the default printer, or without one on Qt's PDF file
+    /// "almanac-YYYY-MM-DD-Nd.pdf" in the current folder, Letter; "Save as PDF" suggests the same name.
     void print();
 
     /// The screen's choices as the run takes them (field texts as typed, the chosen font).

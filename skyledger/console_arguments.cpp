@@ -38,4 +38,11 @@ double ParseIndexCorrectionArgument(const std::string& text) {
     return kwcon::ParseNumberArgument(text, "--ic", -60, 60, "minutes of arc from -60 to 60, as -1.5");
 }
 
+PaperSize ParsePaperArgument(const std::string& text) {
+    const std::string paper = Lower(text);
+    if (paper == kA4Paper.name) return kA4Paper;
+    if (paper == kLetterPaper.name) return kLetterPaper;
+    throw UsageError("bad --paper '" + text + "' (a4 or letter)");
+}
+
 }  // namespace skyledger

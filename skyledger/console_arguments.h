@@ -6,6 +6,7 @@
 
 #include "common/console/arguments.h"
 #include "skyledger/almanac_reading.h"
+#include "skyledger/print_device.h"
 
 namespace skyledger {
 
@@ -36,5 +37,8 @@ double ParseHeightOfEyeArgument(const std::string& text);
 
 /// --ic: an index correction in minutes of arc, -60 to 60.
 double ParseIndexCorrectionArgument(const std::string& text);
+
+/// --paper: the sheet of a PDF document, "a4" or "letter" in any letter case.
+PaperSize ParsePaperArgument(const std::string& text);
 
 }  // namespace skyledger

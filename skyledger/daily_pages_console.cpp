@@ -32,12 +32,7 @@ DailyPagesRequest ParseDailyPagesArguments(const std::vector<std::string>& opera
         request.pdfPath = parsed.value("--pdf");
         if (request.pdfPath.empty()) throw UsageError("--pdf needs a file name");
     }
-    if (parsed.has("--paper")) {
-        const std::string paper = Lower(parsed.value("--paper"));
-        if (paper == "a4") request.choices.paper = kA4Paper;
-        else if (paper == "letter") request.choices.paper = kLetterPaper;
-        else throw UsageError("bad --paper '" + parsed.value("--paper") + "' (a4 or letter)");
-    }
+    if (parsed.has("--paper")) request.choices.paper = ParsePaperArgument(parsed.value("--paper"));
     request.choices.increments = parsed.has("--increments");
     if (parsed.operands.size() != 2) throw UsageError("pages needs a date and a number of days");
     if (parsed.has("--pdf") == request.text) throw UsageError("pages needs either --pdf FILE or --text");

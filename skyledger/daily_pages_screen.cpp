@@ -3,15 +3,10 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPageLayout>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <algorithm>
 #include <filesystem>
-#include <memory>
 
 #include "common/core/errors.h"
 #include "common/ui/clickable_label.h"
@@ -20,12 +15,12 @@
 #include "common/ui/feedback.h"
 #include "common/ui/form_grid.h"
 #include "common/ui/option_group.h"
-#include "common/ui/texts.h"
-#include "skyledger/print_device_qt.h"
-#include "skyledger/print_run_qt.h"
+#include "skyledger/print_job_qt.h"
 
 namespace skyledger {
 namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QWidget* Row(QWidget* screen, std::initializer_list<QWidget*> controls) {
     auto* row = new QWidget(screen);
@@ -34,13 +29,6 @@ QWidget* Row(QWidget* screen, std::initializer_list<QWidget*> controls) {
     for (QWidget* c : controls) layout->addWidget(c);
     layout->addStretch();
     return row;
-}
-
-// The printable area of the default printer's page, as its print device lays the pages on it.
-PaperSize DefaultPrinterArea() {
-    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Inch);
-    return {"printer", area.width(), area.height()};
 }
 
 std::string FullPath(const std::string& name) {
@@ -108,50 +96,37 @@ void DailyPagesScreen::print() {
         const bool precise = source_->chosen() == 1;
         choices = ReadDailyPagesEntry(texts(), precise ? astro::Ephemeris::Precise : astro::Ephemeris::Compact);
     } catch (const kw::ComputationError& e) {
-        kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), kwui::Q(e.what()));
+        kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), Q(e.what()));
         return;
     }
     choices.increments = checkincrements_->isChecked();
 
-    // The default printer on its own paper, or without one a PDF document in the current folder.
-    const std::string printer = DefaultPrinterName();
-    std::string pdfPath;
-    std::unique_ptr<PrintDevice> device;
-    try {
-        if (printer.empty()) {
-            choices.paper = paper_->chosen() == 1 ? kA4Paper : kLetterPaper;
-            pdfPath = FullPath(DailyPagesPdfName(choices));
-            device = OpenPdfDocument(pdfPath, choices.paper);
-        } else {
-            choices.paper = DefaultPrinterArea();
-            device = OpenDefaultPrinter();
+    PrintJob job;
+    job.title = QStringLiteral("Print Daily Pages");
+    job.documentName = QStringLiteral("Daily pages");
+    job.pdfTitle = QStringLiteral("Save the Daily Pages as PDF");
+    job.pdfPath = FullPath(DailyPagesPdfName(choices));
+    job.pdfPaper = paper_->chosen() == 1 ? kA4Paper : kLetterPaper;
+    job.savedAs = QStringLiteral("The daily pages were saved as ");
+    job.wentTo = QStringLiteral("The daily pages went to the printer ");
+    job.progressText = QStringLiteral("Printing the daily pages...");
+    job.run = [choices](PrintDevice& device, const PaperSize& area, const PrintRunProgress& progress) {
+        // The pages are scaled to the area they are printed on.
+        DailyPagesChoices onArea = choices;
+        onArea.paper = area;
+        const DailyPagesResult result = PrintDailyPages(
+            onArea, device, [&progress](const DailyPagesProgress& p) { return progress(p.done, p.total); });
+        PrintRunEnd end;
+        switch (result.ending) {
+            case DailyPagesResult::Ending::Printed: end.ending = PrintRunEnd::Ending::Printed; break;
+            case DailyPagesResult::Ending::Cancelled: end.ending = PrintRunEnd::Ending::Cancelled; break;
+            case DailyPagesResult::Ending::DeviceFailed: end.ending = PrintRunEnd::Ending::DeviceFailed; break;
         }
-    } catch (const PrintDeviceError& e) {
-        kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), kwui::Q(e.what()));
-        return;
-    }
-
-    DailyPagesResult result;
-    {
-        kwui::BusyPointer busy;
-        PrintProgress progress(this, QStringLiteral("Printing the daily pages..."), DailyPagesCount(choices));
-        result = PrintDailyPages(choices, *device,
-                                 [&progress](const DailyPagesProgress& p) { return progress.step(p.done, 0); });
-        device.reset();
-    }
-
-    const QString warning = kwui::Q(DailyPagesWarning(result));
-    switch (result.ending) {
-        case DailyPagesResult::Ending::Printed:
-            ShowWherePrinted(this, QStringLiteral("The daily pages were saved as "),
-                             QStringLiteral("The daily pages went to the printer "), printer, pdfPath, warning);
-            break;
-        case DailyPagesResult::Ending::Cancelled:
-            break;  // the navigator's own choice: nothing was printed or saved
-        case DailyPagesResult::Ending::DeviceFailed:
-            kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), kwui::Q(result.message));
-            break;
-    }
+        end.message = result.message;
+        end.warning = DailyPagesWarning(result);
+        return end;
+    };
+    RunPrintJob(this, job);
 }
 
 }  // namespace skyledger

@@ -1,7 +1,7 @@
 #pragma once
 // "Print Daily Pages" (Form29): the almanac's daily pages of a run of days, from the compact series or
-// the precise ephemeris, on the default printer, or as a PDF document in the current folder when no
-// printer is configured, as the printed almanac's screen does.
+// the precise ephemeris, through the print dialog as the printed almanac's screen prints: on a
+// printer, into a PDF file, or first in the print preview.
 
 #include <QWidget>
 
@@ -22,10 +22,10 @@ class DailyPagesScreen : public QWidget {
 public:
     DailyPagesScreen();
 
-    /// "Print Daily Pages": reads the fields (a message says what is wrong with them), then prints the
-    /// pages on the default printer, or writes them as "pages-YYYY-MM-DD-Nd.pdf" into the current
-    /// folder on the chosen paper and names the file. A run that takes more than a second shows a
-    /// progress dialog that can cancel it.
+    /// "Print Daily Pages": reads the fields (a message says what is wrong with them), then the print
+    /// dialog (RunPrintJob) on the default printer, or without one on Qt's PDF file
+    /// "pages-YYYY-MM-DD-Nd.pdf" in the current folder on the paper chosen; the pages are scaled to
+    /// the printable area of the sheet they go on.
     void print();
 
     /// The fields as typed.

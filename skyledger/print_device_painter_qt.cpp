@@ -116,12 +116,27 @@ void PainterPrintDevice::print(const std::string& text, bool endLine) {
     }
 }
 
+bool PainterPrintDevice::printsPage(int) const { return true; }
+
+void PainterPrintDevice::checkPages(int, int) const {}
+
+void PainterPrintDevice::takeSheet() {
+    if (sheetPage_ == page_) return;
+    // The painter starts on the first sheet; every later printed page asks for the next.
+    if (sheetPage_ != 0 && !paper().newPage()) throw PrintDeviceError(deviceName() + " cannot start a new page.");
+    sheetPage_ = page_;
+    ++sheets_;
+}
+
 void PainterPrintDevice::flush(bool lineGoesOn) {
     if (pending_.isEmpty()) return;
     const double dpiX = paper().logicalDpiX();
-    painter_.setFont(font_);
-    const QPointF baseline((x_ - leftEdge_) * dpiX, (y_ - topEdge_) * paper().logicalDpiY() + metrics().ascent());
-    painter_.drawText(baseline, pending_);
+    if (printsPage(page_)) {
+        takeSheet();
+        painter_.setFont(font_);
+        const QPointF baseline((x_ - leftEdge_) * dpiX, (y_ - topEdge_) * paper().logicalDpiY() + metrics().ascent());
+        painter_.drawText(baseline, pending_);
+    }
     // Measuring shapes the text again: only when something follows on the line.
     if (lineGoesOn) x_ += metrics().horizontalAdvance(pending_) / dpiX;
     pending_.clear();
@@ -140,7 +155,9 @@ void PainterPrintDevice::moveToColumn(int column) {
 void PainterPrintDevice::newPage() {
     start();
     flush(false);
-    if (!paper().newPage()) throw PrintDeviceError(deviceName() + " cannot start a new page.");
+    // A page left empty still takes its sheet, as it does in the whole document.
+    if (printsPage(page_)) takeSheet();
+    ++page_;
     if (keepText_) {
         if (textPages_.empty()) textPages_.emplace_back();
         textPages_.emplace_back();
@@ -154,6 +171,8 @@ void PainterPrintDevice::newPage() {
 void PainterPrintDevice::endDocument() {
     start();
     flush(false);
+    if (printsPage(page_)) takeSheet();
+    checkPages(page_, sheets_);
     finished_ = true;
     if (!painter_.end()) throw PrintDeviceError(deviceName() + " could not finish the document.");
     deliver();

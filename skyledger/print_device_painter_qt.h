@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QString>
@@ -15,6 +16,10 @@
 #include "skyledger/print_device.h"
 
 namespace skyledger {
+
+/// The standard sheet of that size (Letter, A4), so a reader and the print dialog name it; any other
+/// by its inches.
+QPageSize PageSizeOf(const PaperSize& paper);
 
 class PainterPrintDevice : public PrintDevice {
 public:
@@ -47,6 +52,14 @@ protected:
     /// Ends a document that was never ended: nothing is delivered.
     void dropIfOpen();
 
+    /// Whether the document's page `page` (from 1) goes onto a sheet; the others are laid out as
+    /// well, so every page has the lines it has in the whole document, but not drawn, and take no
+    /// sheet. All pages unless a device says otherwise (a print dialog's page range).
+    virtual bool printsPage(int page) const;
+    /// Before the painter ends the document, with the number of pages laid out and of those that
+    /// went onto sheets: throws PrintDeviceError when the document should not be delivered.
+    virtual void checkPages(int laidOut, int printed) const;
+
     /// The document as text, page by page and line by line, exactly as it is laid out on the sheets
     /// (the new pages of the run and those of a line passing the bottom): each line the texts printed
     /// on it, a move to a column filling blanks up to that column. Empty before anything is printed,
@@ -58,6 +71,8 @@ private:
     void startLine();
     /// Draws the text pending on the line; with lineGoesOn the position moves past it.
     void flush(bool lineGoesOn = true);
+    /// Puts the current page on a sheet of its own, unless it has one: the paper's next sheet.
+    void takeSheet();
     const QFontMetricsF& metrics();
 
     QPainter painter_;
@@ -72,6 +87,9 @@ private:
     double x_ = 0;  ///< inches from the origin, where `pending_` starts
     QString pending_;  ///< text printed on the line since the last move, drawn as one run
     double y_ = 0;  ///< top of the current line, inches from the origin
+    int page_ = 1;  ///< the document's current page
+    int sheetPage_ = 0;  ///< the page on the paper's current sheet; 0 before the first
+    int sheets_ = 0;  ///< the pages that went onto sheets
     bool keepText_;
     std::vector<std::vector<std::string>> textPages_;  ///< the current line is textPages_.back().back()
 };

@@ -16,13 +16,6 @@
 namespace skyledger {
 namespace {
 
-// The standard sheet of that name, so a reader shows it as Letter or A4; any other by its inches.
-QPageSize PageSizeOf(const PaperSize& paper) {
-    if (paper.width == kLetterPaper.width && paper.height == kLetterPaper.height) return QPageSize(QPageSize::Letter);
-    if (paper.width == kA4Paper.width && paper.height == kA4Paper.height) return QPageSize(QPageSize::A4);
-    return QPageSize(QSizeF(paper.width, paper.height), QPageSize::Inch);
-}
-
 // Sheets without margins, Letter unless told, drawn into memory.
 class PdfPaperDevice : public PainterPrintDevice {
 public:
@@ -152,6 +145,12 @@ private:
 };
 
 }  // namespace
+
+QPageSize PageSizeOf(const PaperSize& paper) {
+    if (paper.width == kLetterPaper.width && paper.height == kLetterPaper.height) return QPageSize(QPageSize::Letter);
+    if (paper.width == kA4Paper.width && paper.height == kA4Paper.height) return QPageSize(QPageSize::A4);
+    return QPageSize(QSizeF(paper.width, paper.height), QPageSize::Inch);
+}
 
 std::unique_ptr<PrintDevice> OpenPdfDocument(const std::string& path, const PaperSize& paper) {
     return std::make_unique<ChoosingPdfDevice>(path, paper);

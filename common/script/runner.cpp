@@ -158,6 +158,10 @@ private:
                          },
                          [this](const QString& title, const QString& suggested) {
                              return answerFileDialog(title, suggested);
+                         },
+                         [this](const QString& what, const QString& shown, const QString& defaultAnswer,
+                                const std::function<QString(const QString&)>& take) {
+                             answerDialog(what, shown, defaultAnswer, take);
                          }});
         // A window that a step opens modally would wait for a user who is not there: it is printed
         // and answered with its default button (message boxes), or cancelled (other dialogs).
@@ -209,6 +213,14 @@ private:
         Note("file dialog " + Escape(title) + ": " + Escape(suggested) + " -> " +
              (chosen.isEmpty() ? QStringLiteral("Cancel") : Escape(chosen)));
         return chosen;
+    }
+
+    // A dialog of the program's own takes the script's "answer", else its default.
+    void answerDialog(const QString& what, const QString& shown, const QString& defaultAnswer,
+                      const std::function<QString(const QString&)>& take) {
+        const QString answer = answers_.isEmpty() ? defaultAnswer : answers_.takeFirst();
+        Note(what + ": " + Escape(shown) + " -> " + Escape(answer));
+        if (const QString wrong = take(answer); !wrong.isEmpty()) failStep(wrong);
     }
 
     void end() {

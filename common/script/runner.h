@@ -43,13 +43,22 @@
 //                                          folder) or cancelled with "Cancel"; without an answer a
 //                                          question takes its default button and a file dialog the
 //                                          name it suggests
+//   answer BUTTON [SETTING=VALUE ...]      the next print dialog: its settings as a user sets them,
+//                                          then its button (Print, Preview, Save as PDF, Cancel);
+//                                          SETTING is printer, file (of "Print to File (PDF)"),
+//                                          copies, pages (all, N or N-M), paper (A4, Letter, ...) or
+//                                          orientation (portrait, landscape). The next print preview
+//                                          takes Print or Close. Unanswered, the dialog prints as it
+//                                          stands (the default printer, one copy, every page) and the
+//                                          preview closes
 //   watch texts                            from here on, after every step, every visible text of
 //                                          every window and every message is checked for "nan",
 //                                          "inf" (as words, in any letter case) and "-2147483648";
 //                                          each such text is a failed step (a box the user can edit
 //                                          may hold what was typed into it: monkey.h)
-// Message boxes, questions, file dialogs and beeps are printed ("message TITLE: TEXT", "question
-// TITLE: TEXT [ANSWER|ANSWER] -> ANSWER", "file dialog TITLE: SUGGESTED -> CHOSEN", "beep") instead
+// Message boxes, questions, file dialogs, print dialogs and beeps are printed ("message TITLE: TEXT",
+// "question TITLE: TEXT [ANSWER|ANSWER] -> ANSWER", "file dialog TITLE: SUGGESTED -> CHOSEN",
+// "print dialog TITLE: SETTINGS -> ANSWER", "print preview TITLE: PAGES -> ANSWER", "beep") instead
 // of shown; a box or
 // dialog that a screen opens modally by itself is printed too and answered with its default button
 // (a dialog is cancelled). A CONTROL may also name a form's menu entry (its QAction objectName).

@@ -87,6 +87,14 @@ QString AskSaveFileName(QWidget* parent, const QString& title, const QString& su
     return QFileInfo(dialog.selectedFiles().front()).absoluteFilePath();
 }
 
+bool AnswerByScript(const QString& what, const std::function<QString()>& shown, const QString& defaultAnswer,
+                    const std::function<QString(const QString& answer)>& take) {
+    if (!Sink().dialog) return false;
+    const QString showing = shown();
+    if (!showing.isNull()) Sink().dialog(what, showing, defaultAnswer, take);
+    return true;
+}
+
 void Beep() {
     if (Sink().beep) {
         Sink().beep();

@@ -31,6 +31,15 @@ int AskQuestion(QWidget* parent, const QString& title, const QString& text, cons
 QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggested, const QString& filter,
                         const QString& suffix);
 
+/// A dialog of the program's own making (the print dialog, its preview) answered by a scenario
+/// script instead of shown: `what` names it ("print dialog Print Almanac"); `shown`, called only for
+/// a script, gives what it shows in the words of its answers, or a null text when the dialog closed
+/// itself while opening (nothing is asked then); `take` gets the script's answer (`defaultAnswer`
+/// when the script gives none) and returns what is wrong with it, or an empty text. Returns false,
+/// taking nothing, when no script answers the program's dialogs: the caller then shows its dialog.
+bool AnswerByScript(const QString& what, const std::function<QString()>& shown, const QString& defaultAnswer,
+                    const std::function<QString(const QString& answer)>& take);
+
 /// The computer's beep.
 void Beep();
 
@@ -50,6 +59,10 @@ struct FeedbackSink {
     /// Answers the file dialog of AskSaveFileName: the path chosen (relative to the current folder)
     /// or an empty text for Cancel.
     std::function<QString(const QString& title, const QString& suggested)> saveFile;
+    /// Answers the dialogs of AnswerByScript; empty: they are shown.
+    std::function<void(const QString& what, const QString& shown, const QString& defaultAnswer,
+                       const std::function<QString(const QString& answer)>& take)>
+        dialog;
 };
 void SetFeedbackSink(FeedbackSink sink);
 

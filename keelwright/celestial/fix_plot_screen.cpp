@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -17,7 +18,6 @@
 #include "astro/angles.h"
 #include "common/core/file_replace.h"
 #include "common/ui/controls.h"
-#include "common/ui/entry_box.h"
 #include "common/ui/feedback.h"
 #include "common/ui/look.h"
 
@@ -385,33 +385,30 @@ FixPlotWindow::FixPlotWindow(QWidget* fixScreen) : QWidget(fixScreen, Qt::Window
     setAttribute(Qt::WA_DeleteOnClose, false);
     view_ = new FixPlotView(this);
     auto* copy = kwui::MakeButton(this, "Command1", "Copy to Clipboard");
-    auto* title = kwui::MakeTitle(this, "Label1", "PNG file");
-    file_ = new kwui::EntryBox(this, "inputfile", QStringLiteral("fix.png"), false);
-    file_->setMinimumWidth(kwui::WidthFor(file_, QString(24, u'0')));
     auto* save = kwui::MakeButton(this, "Command2", "Save as PNG");
     saved_ = kwui::MakeOutput(this, "outputsaved");
     saved_->setMinimumWidth(kwui::WidthFor(saved_, QString(24, u'0')));
+    // A long path does not widen the window: what does not fit shows in the tooltip.
+    saved_->setSizePolicy(QSizePolicy::Ignored, saved_->sizePolicy().verticalPolicy());
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(view_, 0, 0);
     auto* commands = new QHBoxLayout;
     commands->addWidget(copy);
-    commands->addSpacing(12);
-    commands->addWidget(title);
-    commands->addWidget(file_);
     commands->addWidget(save);
     commands->addWidget(saved_, 1);
     grid->addLayout(commands, 1, 0);
     grid->setRowStretch(0, 1);
 
     connect(copy, &QPushButton::clicked, this, &FixPlotWindow::copyToClipboard);
-    connect(save, &QPushButton::clicked, this, &FixPlotWindow::saveTyped);
+    connect(save, &QPushButton::clicked, this, &FixPlotWindow::saveChosen);
     copy->setFocus();
 }
 
 void FixPlotWindow::showPlot(FixPlot plot) {
     view_->setPlot(std::move(plot));
     saved_->clear();  // what was saved was the plot before
+    saved_->setToolTip(QString());
 }
 
 const QImage& FixPlotWindow::picture() const { return view_->picture(); }
@@ -441,17 +438,20 @@ bool FixPlotWindow::save(const QString& path) {
     return true;
 }
 
-void FixPlotWindow::saveTyped() {
-    QString path = file_->text().trimmed();
-    if (path.isEmpty()) {
-        kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(),
-                          QStringLiteral("Type the name of the PNG file to save the plot in."));
-        return;
-    }
+void FixPlotWindow::saveChosen() {
+    // First in the current folder, then where the last plot went.
+    const QString suggested = lastSaved_.isEmpty() ? QDir::current().absoluteFilePath(QStringLiteral("fix.png")) : lastSaved_;
+    QString path = kwui::AskSaveFileName(this, QStringLiteral("Save the Plot as PNG"), suggested,
+                                         QStringLiteral("PNG pictures (*.png)"), QStringLiteral("png"));
+    if (path.isEmpty()) return;  // cancelled: nothing is saved
     // The picture is a PNG whatever the name says; the name says so too.
     if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) path += QLatin1String(".png");
     saved_->clear();
-    if (save(path)) saved_->setText(QStringLiteral("Saved as ") + path);
+    saved_->setToolTip(QString());
+    if (!save(path)) return;
+    saved_->setText(QStringLiteral("Saved as ") + path);
+    saved_->setToolTip(saved_->text());
+    lastSaved_ = path;
 }
 
 }  // namespace keelwright

@@ -1,6 +1,6 @@
 #pragma once
 // "Plot" (Formplot): the plotting sheet of the fix that the "Fix" screen last computed, with its
-// legend; copied to the clipboard as a bitmap or saved as a PNG file.
+// legend; copied to the clipboard as a bitmap or saved as a PNG file through the standard file dialog.
 
 #include <QImage>
 #include <QString>
@@ -9,10 +9,6 @@
 #include "keelwright/celestial/fix_plot.h"
 
 class QLabel;
-
-namespace kwui {
-class EntryBox;
-}
 
 namespace keelwright {
 
@@ -88,11 +84,13 @@ public:
     bool save(const QString& path);
 
 private:
-    void saveTyped();
+    /// "Save as PNG": the file from the standard file dialog, "fix.png" in the current folder first,
+    /// then the last one saved; the window names the full path of what it saved.
+    void saveChosen();
 
     FixPlotView* view_;
-    kwui::EntryBox* file_;
     QLabel* saved_;
+    QString lastSaved_;
 };
 
 }  // namespace keelwright

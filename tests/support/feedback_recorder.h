@@ -1,8 +1,11 @@
 #pragma once
-// Records the messages, questions and beeps a widget test causes instead of showing them.
+// Records the messages, questions, file dialogs and beeps a widget test causes instead of showing
+// them; the program's own dialogs (the print dialog, its preview) are answered as a script answers
+// them, or shown, for a test that drives them with real events.
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "common/ui/feedback.h"
@@ -11,8 +14,10 @@ namespace kwtest {
 
 class FeedbackRecorder {
 public:
-    FeedbackRecorder() {
-        kwui::SetFeedbackSink({[this](kwui::MessageIcon icon, const QString& title, const QString& text) {
+    enum class Dialogs { Answered, Shown };
+
+    explicit FeedbackRecorder(Dialogs mode = Dialogs::Answered) {
+        kwui::FeedbackSink sink{[this](kwui::MessageIcon icon, const QString& title, const QString& text) {
                                    icons.push_back(icon);
                                    titles.push_back(title);
                                    messages.push_back(text);
@@ -26,7 +31,16 @@ public:
                                [this](const QString&, const QString& suggested) {
                                    fileDialogs.push_back(suggested);
                                    return saveAs.has_value() ? *saveAs : suggested;
-                               }});
+                               }};
+        if (mode == Dialogs::Answered) {
+            sink.dialog = [this](const QString& what, const QString& shown, const QString& defaultAnswer,
+                                 const std::function<QString(const QString&)>& take) {
+                const QString answer = dialogAnswers.isEmpty() ? defaultAnswer : dialogAnswers.takeFirst();
+                dialogs.push_back(what + ": " + shown + " -> " + answer);
+                if (const QString wrong = take(answer); !wrong.isEmpty()) dialogs.push_back("wrong: " + wrong);
+            };
+        }
+        kwui::SetFeedbackSink(std::move(sink));
     }
     ~FeedbackRecorder() { kwui::SetFeedbackSink({}); }
     FeedbackRecorder(const FeedbackRecorder&) = delete;
@@ -40,6 +54,8 @@ public:
     QString answer;         ///< the caption every question is answered with (the default: the first)
     QStringList fileDialogs;        ///< the names each save dialog suggested
     std::optional<QString> saveAs;  ///< the name every save dialog takes (empty: Cancel); else the suggested
+    QStringList dialogAnswers;  ///< the answers of the next print dialogs and previews, in turn; then their defaults
+    QStringList dialogs;        ///< each answered "WHAT: SHOWN -> ANSWER", and "wrong: WHY" after an answer refused
 };
 
 }  // namespace kwtest

@@ -154,7 +154,8 @@ TEST(AlmanacConsole, UsageErrorsExitTwoAndAFontTheDeviceLacksNamesItsFonts) {
     EXPECT_THAT(font.err, testing::HasSubstr("DejaVu Sans Mono"));
     EXPECT_THAT(font.err, testing::HasSubstr("usage: skyledger"));
 
-    for (const char* line : {"almanac 2000-01-01 1", "almanac 2000-02-30 1 --text", "almanac 2000-01-01 1 --size x --text"}) {
+    for (const char* line : {"almanac 2000-01-01 1", "almanac 2000-02-30 1 --text", "almanac 2000-01-01 1 --size x --text",
+                             "almanac 2000-01-01 1 --pdf x.pdf --paper b5", "almanac 2000-01-01 1 --pdf x.pdf --paper"}) {
         const Result r = Skyledger(line, folder);
         EXPECT_EQ(r.status, 2) << line;
         EXPECT_EQ(r.out, "") << line;
@@ -162,6 +163,40 @@ TEST(AlmanacConsole, UsageErrorsExitTwoAndAFontTheDeviceLacksNamesItsFonts) {
     // Any family of the device, in any letter case.
     const Result mono = Skyledger("almanac 2000-01-01 1 --font 'dejavu sans mono' --bodies none --stars none --text", folder);
     EXPECT_EQ(mono.status, 0) << mono.err;
+}
+
+// Every sheet of the PDF is the paper asked for: ISO A4 is 210 x 297 mm, US Letter 8.5 x 11 inches
+// (72 points an inch). The toolkit's writer, for another font, gives whole points.
+TEST(AlmanacConsole, ThePdfsSheetsAreThePaperAskedFor) {
+    kwtest::OutputFolder folder("kwalmanac");
+    struct Row {
+        const char* options;
+        const char* size;  // as pdfinfo gives the size of every page
+    };
+    const Row rows[] = {
+        {"", "612 x 792 pts (letter)"},
+        {"--paper letter", "612 x 792 pts (letter)"},
+        {"--paper a4", "595.276 x 841.89 pts (A4)"},
+        {"--paper=A4", "595.276 x 841.89 pts (A4)"},
+        {"--paper a4 --font 'DejaVu Sans'", "595 x 842 pts (A4)"},
+        {"--font 'DejaVu Sans' --paper Letter", "612 x 792 pts (letter)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.options);
+        const fs::path pdf = folder.path / "sheets.pdf";
+        // A day and the star table: two pages.
+        const Result r = Skyledger("almanac 2000-01-01 1 --pdf '" + pdf.string() + "' " + row.options, folder);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const Result info = Shell("pdfinfo -f 1 -l 9 '" + pdf.string() + "'", folder);
+        EXPECT_THAT(info.out, testing::ContainsRegex("Pages: +2\n"));
+        std::vector<std::string> lines;
+        std::istringstream in(info.out);
+        for (std::string line; std::getline(in, line);) lines.push_back(Squeezed(line));
+        for (const char* page : {"1", "2"}) {
+            EXPECT_THAT(lines, testing::Contains("Page " + std::string(page) + " size: " + row.size));
+        }
+        fs::remove(pdf);
+    }
 }
 
 TEST(AlmanacConsole, ValuesPastTheTablesAreWrittenAndFailTheRun) {

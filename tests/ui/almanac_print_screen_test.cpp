@@ -1,5 +1,6 @@
-// "Print Hourly GHA and DEC  (SHA for stars)" driven by real events: without a printer the run goes
-// to a PDF document in the current folder, named after the run; a long run can be cancelled from its
+// "Print Hourly GHA and DEC  (SHA for stars)" driven by real events: without a printer the print
+// dialog, printed as it stands (print_dialog_test.cpp drives it), writes a PDF document in the current
+// folder, named after the run; a long run can be cancelled from its
 // progress dialog; values that could not be computed print as dashes and are said.
 
 #include <QApplication>

@@ -664,44 +664,53 @@ TEST_F(Celestial, ThePlotShowsTheLinesTheFixAndTheEllipseAndFollowsTheFix) {
     EXPECT_TRUE(feedback.messages.isEmpty()) << feedback.messages.join("|").toStdString();
 }
 
-TEST_F(Celestial, ThePlotIsSavedAsAPngOrSaysWhyNot) {
+TEST_F(Celestial, ThePlotIsSavedAsAPngThroughTheFileDialogOrSaysWhyNot) {
     kwtest::ScratchDir dir;
     OpenFixWithABlunder();
     Click(Control("Form3", "Command1"));
     Click(Control("Form3", "Command2"));
     auto* window = qobject_cast<keelwright::FixPlotWindow*>(Form("Formplot"));
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(Text("Formplot", "inputfile"), "fix.png");
-    // A name without the ending gets it.
-    Type("Formplot", "inputfile", "evening");
+    EXPECT_FALSE(Shown("Formplot", "inputfile"));  // the file dialog asks for the name
+    const auto full = [&dir](const char* name) { return QString::fromStdString((dir.path() / name).string()); };
+
+    // First "fix.png" in the current folder; the window names the full path of what it saved.
     Click(Control("Formplot", "Command2"));
-    EXPECT_EQ(Text("Formplot", "outputsaved"), "Saved as evening.png");
+    ASSERT_EQ(feedback.fileDialogs.size(), 1);
+    EXPECT_EQ(feedback.fileDialogs[0], full("fix.png"));
+    EXPECT_EQ(Text("Formplot", "outputsaved"), "Saved as " + full("fix.png"));
     QImage saved;
-    ASSERT_TRUE(saved.load(QString::fromStdString((dir.path() / "evening.png").string()), "PNG"));
+    ASSERT_TRUE(saved.load(full("fix.png"), "PNG"));
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), window->picture().convertToFormat(QImage::Format_RGB32));
+
+    // A name without the ending gets it; the next save starts from the last one.
+    feedback.saveAs = "evening";
+    Click(Control("Formplot", "Command2"));
+    EXPECT_EQ(Text("Formplot", "outputsaved"), "Saved as " + full("evening.png"));
+    EXPECT_TRUE(saved.load(full("evening.png"), "PNG"));
+    feedback.saveAs.reset();
+    Click(Control("Formplot", "Command2"));
+    ASSERT_EQ(feedback.fileDialogs.size(), 3);
+    EXPECT_EQ(feedback.fileDialogs[2], full("evening.png"));
 
     // A folder of that name cannot be replaced: a message, and the folder stays.
     std::filesystem::create_directory(dir.path() / "taken.png");
-    Type("Formplot", "inputfile", "taken.png");
+    feedback.saveAs = "taken.png";
     Click(Control("Formplot", "Command2"));
     ASSERT_EQ(feedback.messages.size(), 1);
-    EXPECT_TRUE(feedback.messages[0].startsWith("The plot could not be saved as taken.png: ")) << feedback.messages[0].toStdString();
+    EXPECT_TRUE(feedback.messages[0].startsWith("The plot could not be saved as " + full("taken.png") + ": "))
+        << feedback.messages[0].toStdString();
     EXPECT_EQ(Text("Formplot", "outputsaved"), "");
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "taken.png"));
-    // No name: say so.
-    Type("Formplot", "inputfile", "   ");
+    // Cancel saves nothing and says nothing.
+    feedback.saveAs = "";
     Click(Control("Formplot", "Command2"));
-    ASSERT_EQ(feedback.messages.size(), 2);
-    EXPECT_EQ(feedback.messages[1], "Type the name of the PNG file to save the plot in.");
+    EXPECT_EQ(feedback.messages.size(), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / ".png"));
     // A name no file system takes: a message, nothing else.
     EXPECT_FALSE(window->save(QString(10000, u'a') + ".png"));
-    ASSERT_EQ(feedback.messages.size(), 3);
-    EXPECT_TRUE(feedback.messages[2].startsWith("The plot could not be saved as aaa"));
-    // The save() of the window writes the same picture where a test says.
-    const std::string path = (dir.path() / "direct.png").string();
-    EXPECT_TRUE(window->save(QString::fromStdString(path)));
-    ASSERT_TRUE(saved.load(QString::fromStdString(path), "PNG"));
-    EXPECT_EQ(saved.size(), window->picture().size());
+    ASSERT_EQ(feedback.messages.size(), 2);
+    EXPECT_TRUE(feedback.messages[1].startsWith("The plot could not be saved as aaa"));
 }
 
 TEST_F(Celestial, BeforeTheFirstComputeThePlotHasTheLinesOnly) {

@@ -1,6 +1,7 @@
 // "Print Daily Pages" driven by real events: opened from the almanac menu, its fields read with a
 // message for what is wrong with them, the pages saved as a PDF in the current folder on the paper
-// chosen when there is no printer, and a long run cancelled from its progress dialog.
+// chosen when there is no printer (the print dialog printed as it stands), and a long run cancelled
+// from its progress dialog.
 
 #include <QAction>
 #include <QApplication>
@@ -85,7 +86,7 @@ TEST(DailyPagesScreen, WithoutAPrinterThePagesAreSavedAsAPdfOnThePaperChosen) {
     ASSERT_TRUE(fs::exists(pdf));
     const std::string info = Output("pdfinfo '" + pdf.string() + "'");
     EXPECT_THAT(info, testing::ContainsRegex("Pages: +34\n"));  // two pairs and the increments
-    EXPECT_THAT(info, testing::ContainsRegex("Page size: +595.276 x 841.89 pts \\(A4\\)"));
+    EXPECT_THAT(info, testing::ContainsRegex("Page size: +595 x 842 pts \\(A4\\)"));
     const std::string text = Output("pdftotext -layout '" + pdf.string() + "' -");
     EXPECT_THAT(text, testing::HasSubstr("Saturday 2025-06-21"));
     EXPECT_THAT(text, testing::HasSubstr("INCREMENTS AND CORRECTIONS: 58m, 59m"));

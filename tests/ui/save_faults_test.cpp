@@ -126,6 +126,7 @@ struct Save {
     std::function<void(Windows&)> open;  // everything up to the save itself (before the fault)
     std::function<void(Windows&, Said&)> save;
     std::function<bool(const Said&)> saidItFailed;
+    QStringList dialogAnswers = {};  // how the print dialog is answered
 };
 
 bool MessageSays(const Said& s, const QString& what) {
@@ -139,6 +140,19 @@ void OpenKeelwright(Windows& w, const QStringList& entry) {
     w.menu = std::make_unique<keelwright::MainWindow>();
     w.menu->show();
     Trigger(w.menu->menuBar(), entry);
+}
+
+void OpenAlmanacScreen(Windows& w) {
+    w.screen = new skyledger::AlmanacPrintScreen;
+    w.screen->setAttribute(Qt::WA_DeleteOnClose);
+    w.screen->show();
+    Type(w.screen, "inputnd", "1");
+}
+
+void OpenPagesScreen(Windows& w) {
+    w.screen = new skyledger::DailyPagesScreen;
+    w.screen->setAttribute(Qt::WA_DeleteOnClose);
+    w.screen->show();
 }
 
 std::vector<Save> Saves() {
@@ -175,15 +189,10 @@ std::vector<Save> Saves() {
          [](Windows& w, Said&) { Click(w.screen, "OKButton"); },
          [](const Said& s) { return s.messages == QStringList{"File Error", "File Error"}; }},
 
-        {"the almanac PDF from the print screen", "almanac-2000-01-01-1d.pdf", "%PDF-1.4 old almanac\n",
-         [](Windows& w) {
-             w.screen = new skyledger::AlmanacPrintScreen;
-             w.screen->setAttribute(Qt::WA_DeleteOnClose);
-             w.screen->show();
-             Type(w.screen, "inputnd", "1");
-         },
-         [](Windows& w, Said&) { Click(w.screen, "Command2"); },
-         [](const Said& s) { return MessageSays(s, "The almanac could not be saved as "); }},
+        {"the almanac PDF printed to a file from the print dialog", "almanac-2000-01-01-1d.pdf",
+         "%PDF-1.4 old almanac\n", OpenAlmanacScreen, [](Windows& w, Said&) { Click(w.screen, "Command2"); },
+         [](const Said& s) { return MessageSays(s, "The almanac could not be saved as "); },
+         {"Print printer=Print to File (PDF) file=almanac-2000-01-01-1d.pdf"}},
 
         {"the almanac PDF from skyledger almanac --pdf", "old.pdf", "%PDF-1.4 old almanac\n", [](Windows&) {},
          [](Windows&, Said& s) { s = Console({"skyledger", "almanac", "2000-01-01", "1", "--pdf", "old.pdf"}); },
@@ -198,7 +207,9 @@ std::vector<Save> Saves() {
              w.screen = plot;
          },
          [](Windows& w, Said&) { Click(w.screen, "Command2"); },
-         [](const Said& s) { return MessageSays(s, "The plot could not be saved as fix.png"); }},
+         [](const Said& s) {
+             return MessageSays(s, "The plot could not be saved as " + QString::fromStdString(fs::absolute("fix.png").string()));
+         }},
         {"a sight into the sight book", "sights.csv", keelwright::SightBookHeader() + "\r\n",
          [](Windows& w) {
              keelwright::BeginAstroFix(keelwright::TheAstroFixState(), {1, 0, 40, -60, 0, 0, 0});
@@ -222,17 +233,19 @@ std::vector<Save> Saves() {
              s = Console({"skyledger", "skymap", "50N", "5W", "2024-01-15", "20:00:00", "--png", "sky.png"});
          },
          [](const Said& s) { return s.status == 1 && s.err.find("sky.png") != std::string::npos; }},
-        {"the daily pages PDF from their print screen", "pages-2000-01-01-3d.pdf", "%PDF-1.4 old pages\n",
-         [](Windows& w) {
-             w.screen = new skyledger::DailyPagesScreen;
-             w.screen->setAttribute(Qt::WA_DeleteOnClose);
-             w.screen->show();
-         },
-         [](Windows& w, Said&) { Click(w.screen, "Command2"); },
-         [](const Said& s) { return MessageSays(s, "could not be saved as "); }},
+        {"the daily pages PDF printed to a file from the print dialog", "pages-2000-01-01-3d.pdf",
+         "%PDF-1.4 old pages\n", OpenPagesScreen, [](Windows& w, Said&) { Click(w.screen, "Command2"); },
+         [](const Said& s) { return MessageSays(s, "could not be saved as "); },
+         {"Print printer=Print to File (PDF) file=pages-2000-01-01-3d.pdf"}},
         {"the daily pages PDF from skyledger pages --pdf", "old.pdf", "%PDF-1.4 old pages\n", [](Windows&) {},
          [](Windows&, Said& s) { s = Console({"skyledger", "pages", "2000-01-01", "1", "--pdf", "old.pdf"}); },
          [](const Said& s) { return s.status == 1 && s.err.find("old.pdf") != std::string::npos; }},
+        {"the almanac PDF from the print dialog's Save as PDF", "almanac-2000-01-01-1d.pdf", "%PDF-1.4 old almanac\n",
+         OpenAlmanacScreen, [](Windows& w, Said&) { Click(w.screen, "Command2"); },
+         [](const Said& s) { return MessageSays(s, "The almanac could not be saved as "); }, {"Save as PDF"}},
+        {"the daily pages PDF from the print dialog's Save as PDF", "pages-2000-01-01-3d.pdf", "%PDF-1.4 old pages\n",
+         OpenPagesScreen, [](Windows& w, Said&) { Click(w.screen, "Command2"); },
+         [](const Said& s) { return MessageSays(s, "could not be saved as "); }, {"Save as PDF"}},
     };
 }
 
@@ -267,10 +280,9 @@ TEST_P(SaveFaults, SaysItFailedAndKeepsWhatWasThere) {
     const auto [index, fault] = GetParam();
     const Save save = Saves().at(static_cast<std::size_t>(index));
     SCOPED_TRACE(std::string(save.name) + ", " + Name(fault));
-    const bool printScreen = index == 3 || index == 8;
-    if (printScreen && !skyledger::DefaultPrinterName().empty()) GTEST_SKIP() << "a printer is installed";
     ProgramFolder dir;
     kwtest::FeedbackRecorder feedback;
+    feedback.dialogAnswers = save.dialogAnswers;
     if (fault == Fault::FolderInPlace) {
         fs::create_directory(dir.path() / save.file);
         dir.write(std::string(save.file) + "/inside", "kept");
@@ -309,13 +321,13 @@ TEST_P(SaveFaults, SaysItFailedAndKeepsWhatWasThere) {
 std::string CaseName(const testing::TestParamInfo<SaveFaults::ParamType>& info) {
     static const char* const saves[] = {"Tzone",         "Deviation",   "Log",         "AlmanacScreen",
                                         "AlmanacConsole", "FixPlot",    "SightBook",   "SkyMapConsole",
-                                        "PagesScreen",   "PagesConsole"};
+                                        "PagesScreen",   "PagesConsole", "AlmanacSavePdf", "PagesSavePdf"};
     static const char* const faults[] = {"ReadOnlyFolder", "ReadOnlyFolderNoFile", "FolderInPlace", "FullDisk"};
     return std::string(saves[std::get<0>(info.param)]) + "_" + faults[static_cast<int>(std::get<1>(info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySave, SaveFaults,
-                         testing::Combine(testing::Range(0, 10),
+                         testing::Combine(testing::Range(0, 12),
                                           testing::Values(Fault::ReadOnlyFolder, Fault::ReadOnlyFolderNoFile,
                                                           Fault::FolderInPlace, Fault::FullDisk)),
                          CaseName);
