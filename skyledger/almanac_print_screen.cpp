@@ -91,10 +91,7 @@ AlmanacPrintScreen::AlmanacPrintScreen() {
     QPushButton* command3 = kwui::MakeButton(this, "Command3", "Change Scalable Font Size");
     inputfontsize_ = new kwui::EntryBox(this, "inputfontsize", "7");
     QPushButton* command2 = kwui::MakeButton(this, "Command2", "Print Almanac");
-    QPalette green = command2->palette();
-    green.setColor(QPalette::Button, QColor(0, 128, 0));
-    green.setColor(QPalette::ButtonText, Qt::white);
-    command2->setPalette(green);
+    kwui::ApplyColours(command2, kwui::Look::Proceed);
     command2->setAutoFillBackground(true);
     QPushButton* command1 = AddReturnButton(this, "Command1", "Return to the Almanac Menu");
 

@@ -14,6 +14,7 @@
 #include "common/ui/entry_box.h"
 #include "common/ui/feedback.h"
 #include "common/ui/form_grid.h"
+#include "common/ui/look.h"
 #include "common/ui/option_group.h"
 #include "skyledger/print_job_qt.h"
 
@@ -62,10 +63,7 @@ DailyPagesScreen::DailyPagesScreen() {
     checkincrements_ = kwui::MakeCheck(this, "Checkincrements", "Increments and Corrections at the end");
 
     QPushButton* command2 = kwui::MakeButton(this, "Command2", "Print Daily Pages");
-    QPalette green = command2->palette();
-    green.setColor(QPalette::Button, QColor(0, 128, 0));
-    green.setColor(QPalette::ButtonText, Qt::white);
-    command2->setPalette(green);
+    kwui::ApplyColours(command2, kwui::Look::Proceed);
     command2->setAutoFillBackground(true);
     QPushButton* command1 = AddReturnButton(this, "Command1", "Return to Almanac Menu");
     connect(command2, &QPushButton::clicked, this, &DailyPagesScreen::print);

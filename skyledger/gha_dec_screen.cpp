@@ -21,6 +21,7 @@
 #include "common/ui/look.h"
 #include "common/ui/stale_outputs.h"
 #include "common/ui/texts.h"
+#include "common/ui/theme.h"
 #include "skyledger/entry_rows_qt.h"
 #include "skyledger/gha_dec.h"
 
@@ -172,7 +173,7 @@ void GhaDecScreen::showPhasePicture(const std::string& file) {
         if (image.isNull()) {
             fault = QString::fromStdString(file) + ": " + reader.errorString();
         } else {
-            moon_->setPixmap(QPixmap::fromImage(image));
+            kwui::ShowPicture(moon_, image);
         }
     } catch (const astro::DataFileError& e) {
         fault = QString::fromStdString(e.what());

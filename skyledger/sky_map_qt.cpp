@@ -7,9 +7,11 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <variant>
 
 #include "common/ui/look.h"
+#include "common/ui/theme.h"
 
 namespace skyledger {
 namespace {
@@ -74,6 +76,33 @@ struct Painter {
 };
 
 }  // namespace
+
+QImage NewNightSkyMapImage(QSize size) {
+    if (size.width() <= 0 || size.height() <= 0) return {};
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    return image;
+}
+
+std::vector<SkyMapPrimitive> NightSkyMap(const std::vector<SkyMapPrimitive>& primitives) {
+    constexpr SkyMapColour kInk{static_cast<uint8_t>(kwui::kNightBrightestRed), 0, 0};
+    constexpr SkyMapColour kSky{0, 0, 0};
+    std::vector<SkyMapPrimitive> night = primitives;
+    for (SkyMapPrimitive& primitive : night) {
+        std::visit(
+            [&](auto& p) {
+                using P = std::decay_t<decltype(p)>;
+                if constexpr (std::is_same_v<P, SkyMapCircle>) {
+                    p.outline = kInk;
+                    p.fill = kSky;
+                } else {
+                    p.colour = kInk;
+                }
+            },
+            primitive);
+    }
+    return night;
+}
 
 QImage NewSkyMapImage(QSize size) {
     if (size.width() <= 0 || size.height() <= 0) return {};

@@ -15,6 +15,14 @@ namespace skyledger {
 /// area gives a null image.
 QImage NewSkyMapImage(QSize size);
 
+/// A black picture of `size` for the night theme's map; a size with no area gives a null image.
+QImage NewNightSkyMapImage(QSize size);
+
+/// `primitives` in the night theme's colours: every fill (the sky inside the horizon, the Sun's and
+/// the Moon's discs) black, every outline, point, line and text red (kwui::kNightBrightestRed), in
+/// colour and in black and white alike, so the stars show red on black.
+std::vector<SkyMapPrimitive> NightSkyMap(const std::vector<SkyMapPrimitive>& primitives);
+
 /// Paints `primitives` over what `image` already holds, in order, without clearing it: the map's
 /// 180 by 180 units are laid over SkyMapSurfaceIn(image width, image height), the largest rectangle
 /// of width : height = 1.5 : 1.15 centred in the image, so the white around it stays untouched by

@@ -24,6 +24,7 @@
 #include "common/ui/feedback.h"
 #include "common/ui/form_grid.h"
 #include "common/ui/look.h"
+#include "common/ui/theme.h"
 #include "astro/datafile.h"
 #include "skyledger/sky_map_plan.h"
 #include "skyledger/sky_map_qt.h"
@@ -34,10 +35,7 @@ namespace {
 // A label of the map area: black on white.
 QLabel* MapLabel(QWidget* parent, const QString& name, const QString& caption) {
     QLabel* label = kwui::MakeLabel(parent, name, caption);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
+    kwui::ApplyColours(label, kwui::Look::Paper);
     label->setAutoFillBackground(true);
     return label;
 }
@@ -70,19 +68,25 @@ SkyMapView::SkyMapView(QWidget* parent) : QWidget(parent) {
 
 void SkyMapView::draw(const std::vector<SkyMapPrimitive>& primitives) {
     if (picture_.size() != size()) picture_ = NewSkyMapImage(size());
+    if (nightPicture_.size() != size()) nightPicture_ = NewNightSkyMapImage(size());
     PaintSkyMap(picture_, primitives);
+    PaintSkyMap(nightPicture_, NightSkyMap(primitives));
     update();
 }
 
 void SkyMapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    if (!picture_.isNull()) painter.drawImage(0, 0, picture_);
+    painter.fillRect(rect(), kwui::PaperColour());
+    // The standard picture is what the clipboard takes, whatever the theme.
+    const QImage& shown = kwui::CurrentTheme() == kwui::Theme::Night ? nightPicture_ : picture_;
+    if (!shown.isNull()) painter.drawImage(0, 0, shown);
 }
 
 void SkyMapView::resizeEvent(QResizeEvent*) {
     picture_ = NewSkyMapImage(size());
+    nightPicture_ = NewNightSkyMapImage(size());
     PaintSkyMap(picture_, lastPlot_);
+    PaintSkyMap(nightPicture_, NightSkyMap(lastPlot_));
 }
 
 void SkyMapView::mousePressEvent(QMouseEvent* event) {
@@ -96,9 +100,7 @@ void SkyMapView::mousePressEvent(QMouseEvent* event) {
 SkyMapScreen::SkyMapScreen() {
     PrepareAlmanacScreen(this, "Form26", "Draw a Skymap");
     // The map's own white window; the entry fields and boxes made below keep the almanac's colours.
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    kwui::ApplyColours(this, kwui::Look::Paper);
     // A fixed border without a maximize button; it opens maximized.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -34,7 +34,8 @@ public:
     /// The persistent picture: white where nothing was drawn.
     const QImage& picture() const { return picture_; }
 
-    /// Paints `primitives` over the picture (sky_map_qt.h) and shows it.
+    /// Paints `primitives` over the picture (sky_map_qt.h), and in night colours (NightSkyMap) over
+    /// its night picture, and shows the one of the current theme.
     void draw(const std::vector<SkyMapPrimitive>& primitives);
 
     /// The last plot's drawing, painted again over a white picture whenever the surface changes
@@ -53,6 +54,7 @@ protected:
 
 private:
     QImage picture_;
+    QImage nightPicture_;  // the same drawing in red on black: at night the stars red
     std::vector<SkyMapPrimitive> lastPlot_;
 };
 

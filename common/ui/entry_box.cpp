@@ -90,7 +90,7 @@ void EntryBox::paintEvent(QPaintEvent* event) {
     if (!readWarning_) return;
     // The frame over the box's own border, so the layout does not move.
     QPainter painter(this);
-    QPen pen(kReadWarningColour);
+    QPen pen(ReadWarningColour());
     pen.setWidth(2);
     painter.setPen(pen);
     painter.drawRect(rect().adjusted(1, 1, -1, -1));

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "common/ui/look.h"
+#include "common/ui/theme.h"
 
 namespace kwui {
 namespace {
@@ -19,6 +20,12 @@ namespace {
 FeedbackSink& Sink() {
     static FeedbackSink sink;
     return sink;
+}
+
+// The style's icons are coloured pictures: at night the box shows them in red.
+void SuitTheme(QMessageBox& box) {
+    if (CurrentTheme() != Theme::Night || box.iconPixmap().isNull()) return;
+    box.setIconPixmap(QPixmap::fromImage(NightLight(box.iconPixmap().toImage())));
 }
 
 }  // namespace
@@ -37,6 +44,7 @@ void ShowMessage(QWidget* parent, MessageIcon icon, const QString& title, const 
         case MessageIcon::None: break;
     }
     QMessageBox box(boxIcon, caption, text, QMessageBox::Ok, parent);
+    SuitTheme(box);
     box.exec();
 }
 
@@ -52,6 +60,7 @@ int AskQuestion(QWidget* parent, const QString& title, const QString& text, cons
     const QString caption = title.isEmpty() ? QApplication::applicationName() : title;
     if (Sink().question) return Sink().question(caption, text, answers);
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+    SuitTheme(box);
     QList<QAbstractButton*> buttons;
     for (qsizetype i = 0; i < answers.size(); ++i) {
         const auto role = i == 0 ? QMessageBox::AcceptRole
@@ -134,7 +143,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         if (!on_) return;
         QPainter painter(this);
-        QPen pen(kReadWarningColour);
+        QPen pen(ReadWarningColour());
         pen.setWidth(3);
         painter.setPen(pen);
         painter.drawRect(rect().adjusted(1, 1, -2, -2));

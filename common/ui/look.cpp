@@ -4,11 +4,16 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLayout>
+#include <QLineEdit>
 #include <QTimer>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "common/ui/stale_outputs.h"
+#include "common/ui/theme.h"
 
 namespace kwui {
 
@@ -22,31 +27,132 @@ QFont StandardFont(double points) {
     return font;
 }
 
-QColor LookColour(Look look) {
+namespace {
+
+constexpr char kLookProperty[] = "kwuiLook";
+
+struct RoleColours {
+    QColor ground;
+    QColor text;
+};
+
+// The night theme's roles, all dim reds on black: the grounds a little apart so fields, choices
+// and titles still stand out from the window.
+RoleColours NightColours(Look look) {
     switch (look) {
         case Look::CyanWindow:
-        case Look::Output: return QColor(0, 255, 255);
-        case Look::DarkCyanWindow: return QColor(0, 128, 128);
-        case Look::BlueWindow: return QColor(0, 0, 255);
-        case Look::Title: return QColor(255, 0, 0);
-        case Look::Entry: return QColor(128, 128, 255);
-        case Look::Choice: return QColor(255, 255, 0);
+        case Look::DarkCyanWindow:
+        case Look::BlueWindow:
+        case Look::Paper:
+        case Look::Page: return {NightRed(0), NightRed(190)};
+        case Look::Output: return {NightRed(0), NightRed(190)};
+        case Look::Title: return {NightRed(72), NightRed(kNightBrightestRed)};
+        case Look::Entry: return {NightRed(40), NightRed(kNightBrightestRed)};
+        case Look::Choice: return {NightRed(28), NightRed(190)};
+        case Look::Notice: return {NightRed(56), NightRed(kNightBrightestRed)};
+        case Look::Proceed: return {NightRed(40), NightRed(kNightBrightestRed)};
         case Look::SystemWindow: break;
     }
-    return QApplication::palette().color(QPalette::Window);
+    return {NightRed(0), NightRed(190)};
+}
+
+RoleColours StandardColours(Look look) {
+    switch (look) {
+        case Look::CyanWindow:
+        case Look::Output: return {QColor(0, 255, 255), Qt::black};
+        // Black on dark cyan reads at 4.4:1 only, white at 4.8:1.
+        case Look::DarkCyanWindow: return {QColor(0, 128, 128), Qt::white};
+        case Look::BlueWindow: return {QColor(0, 0, 255), Qt::white};
+        case Look::Title: return {QColor(255, 0, 0), Qt::black};
+        case Look::Entry: return {QColor(128, 128, 255), Qt::black};
+        case Look::Choice:
+        case Look::Notice: return {QColor(255, 255, 0), Qt::black};
+        case Look::Paper:
+        case Look::Page: return {Qt::white, Qt::black};
+        case Look::Proceed: return {QColor(0, 128, 0), Qt::white};
+        case Look::SystemWindow: break;
+    }
+    const QPalette system = QApplication::palette();
+    return {system.color(QPalette::Window), system.color(QPalette::WindowText)};
+}
+
+RoleColours Colours(Look look) {
+    return CurrentTheme() == Theme::Night ? NightColours(look) : StandardColours(look);
+}
+
+// The palette roles a role colours: its grounds and the texts drawn on them.
+struct RoleParts {
+    std::vector<QPalette::ColorRole> grounds;
+    std::vector<QPalette::ColorRole> texts;
+};
+
+RoleParts PartsOf(Look look) {
+    switch (look) {
+        case Look::Entry: return {{QPalette::Base}, {QPalette::Text}};
+        // Option buttons and check boxes fill their marks with Button and Base.
+        case Look::Choice: return {{QPalette::Window, QPalette::Base, QPalette::Button},
+                                   {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}};
+        case Look::Page: return {{QPalette::Base}, {QPalette::Text}};
+        case Look::Proceed: return {{QPalette::Button}, {QPalette::ButtonText}};
+        case Look::SystemWindow: return {};
+        // An output is not filled: it shows its window's ground, in its window's text.
+        case Look::Output: return {{QPalette::Window}, {}};
+        default: return {{QPalette::Window}, {QPalette::WindowText}};
+    }
+}
+
+QPalette::ColorRole StaleTextRole(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) != nullptr ? QPalette::Text : QPalette::WindowText;
+}
+
+}  // namespace
+
+QColor LookColour(Look look) { return Colours(look).ground; }
+
+QColor LookTextColour(Look look) { return Colours(look).text; }
+
+QColor ReadWarningColour() { return CurrentTheme() == Theme::Night ? NightRed(kNightBrightestRed) : kReadWarningColour; }
+
+QColor StaleTextColour(const QWidget* output) {
+    // Dimmed but still readable: grey on the outputs' cyan, a light grey on a dark ground (the dark
+    // cyan of "Sight Entry" and "Fix"), a darker red at night.
+    if (CurrentTheme() == Theme::Night) return NightRed(110);
+    const QWidget* filled = output;
+    while (filled != nullptr && !filled->autoFillBackground() && !filled->isWindow()) filled = filled->parentWidget();
+    const QColor ground = filled != nullptr ? filled->palette().color(filled->backgroundRole()) : QColor(Qt::white);
+    return ground.lightnessF() < 0.3 ? QColor(200, 200, 200) : QColor(112, 112, 112);
+}
+
+void ApplyColours(QWidget* widget, Look look) {
+    widget->setProperty(kLookProperty, static_cast<int>(look) + 1);
+    const RoleParts parts = PartsOf(look);
+    if (parts.grounds.empty()) return;
+    const RoleColours colours = Colours(look);
+    const bool night = CurrentTheme() == Theme::Night;
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : parts.grounds) palette.setColor(role, colours.ground);
+    for (QPalette::ColorRole role : parts.texts) {
+        palette.setColor(QPalette::Active, role, colours.text);
+        palette.setColor(QPalette::Inactive, role, colours.text);
+        // A disabled text as the toolkit greys it; at night a darker red.
+        palette.setColor(QPalette::Disabled, role,
+                         night ? NightRed(90) : QApplication::palette().color(QPalette::Disabled, role));
+    }
+    if (IsStale(widget)) palette.setColor(StaleTextRole(widget), StaleTextColour(widget));
+    widget->setPalette(palette);
+    SuitTextCursor(widget);
+    SuitHeaders(widget);
+}
+
+void ReapplyColours(QWidget* widget) {
+    const int look = widget->property(kLookProperty).toInt();
+    if (look > 0) ApplyColours(widget, static_cast<Look>(look - 1));
 }
 
 void ApplyLook(QWidget* widget, Look look) {
     widget->setFont(StandardFont());
+    ApplyColours(widget, look);
     if (look == Look::SystemWindow) return;
-    QPalette palette = widget->palette();
-    const QColor colour = LookColour(look);
-    palette.setColor(look == Look::Entry ? QPalette::Base : QPalette::Window, colour);
-    if (look == Look::Choice) {
-        palette.setColor(QPalette::Base, colour);
-        palette.setColor(QPalette::Button, colour);  // option buttons and check boxes fill with Button
-    }
-    widget->setPalette(palette);
     widget->setAutoFillBackground(look != Look::Output);
 }
 

@@ -11,15 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/look.h"
+
 namespace kwui {
 namespace {
 
 constexpr const char* kOutputProperty = "kwuiOutput";
 constexpr const char* kStaleProperty = "kwuiStale";
 constexpr const char* kTextColourProperty = "kwuiTextColour";
-
-// Dimmed text: grey on the outputs' cyan, still readable.
-const QColor kStaleText(112, 112, 112);
 
 QString TextOf(const QWidget* w) {
     if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
@@ -36,12 +35,14 @@ void SetStale(QWidget* w, bool stale) {
     QPalette palette = w->palette();
     if (stale) {
         w->setProperty(kTextColourProperty, palette.color(TextRole(w)));
-        palette.setColor(TextRole(w), kStaleText);
+        palette.setColor(TextRole(w), StaleTextColour(w));
     } else {
         palette.setColor(TextRole(w), w->property(kTextColourProperty).value<QColor>());
     }
     w->setPalette(palette);
     w->setProperty(kStaleProperty, stale);
+    // An output with a role takes its role's text again, in the theme shown now.
+    if (!stale) ReapplyColours(w);
 }
 
 std::vector<QWidget*> OutputsOf(QWidget* screen) {

@@ -20,6 +20,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/feedback.h"
 #include "common/ui/look.h"
+#include "common/ui/theme.h"
 
 namespace keelwright {
 namespace {
@@ -370,8 +371,10 @@ void FixPlotView::render() {
 
 void FixPlotView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    if (!picture_.isNull()) painter.drawImage(0, 0, picture_);
+    painter.fillRect(rect(), kwui::PaperColour());
+    // The picture stays in its standard colours for the clipboard and the PNG; the theme is applied
+    // as it shows.
+    if (!picture_.isNull()) painter.drawImage(0, 0, kwui::ThemedPaper(picture_));
 }
 
 void FixPlotView::resizeEvent(QResizeEvent*) { render(); }

@@ -45,9 +45,7 @@ FixTable::FixTable(QWidget* parent) : QWidget(parent) {
     setObjectName("Picture1");
     setFont(kwui::StandardFont(9.75));
     setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    kwui::ApplyColours(this, kwui::Look::Paper);
 }
 
 int FixTable::rowPitch() const {
@@ -185,10 +183,7 @@ FixScreen::FixScreen() {
     warning_ = kwui::MakeOutput(this, "labelwarning");
     warning_->setWordWrap(true);
     warning_->setAutoFillBackground(true);
-    QPalette yellow = warning_->palette();
-    yellow.setColor(QPalette::Window, kwui::LookColour(kwui::Look::Choice));
-    yellow.setColor(QPalette::WindowText, Qt::black);
-    warning_->setPalette(yellow);
+    kwui::ApplyColours(warning_, kwui::Look::Notice);
     warning_->setMinimumHeight(warning_->fontMetrics().lineSpacing() * 4 + 4);
     warning_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     kwui::KeepPlaceWhenHidden({warning_});

@@ -275,9 +275,7 @@ LogEditor::LogEditor(LoadLogDialog* load, SaveLogDialog* save, QWidget* parent) 
     padText_->setObjectName("PadText");
     padText_->setFont(kwui::StandardFont());
     padText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette palette = padText_->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    padText_->setPalette(palette);
+    kwui::ApplyColours(padText_, kwui::Look::Page);
     setCentralWidget(padText_);
     resize(520, 360);
 

@@ -13,6 +13,7 @@
 #include "common/ui/feedback.h"
 #include "common/ui/look.h"
 #include "common/ui/program_identity.h"
+#include "common/ui/theme.h"
 #include "keelwright/celestial/astro_fix_screen.h"
 #include "keelwright/celestial/compass_check_screen.h"
 #include "keelwright/celestial/noon_sight_screen.h"
@@ -51,7 +52,10 @@ std::optional<QString> AlmanacProgram(const QString& programDir, const QString& 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Form17");
     setWindowTitle(kMainWindowCaption);
-    setStyleSheet("QMainWindow#Form17 { background-color: rgb(0, 0, 255); }");
+    kwui::WhenThemeChanges(this, [this] {
+        setStyleSheet(QStringLiteral("QMainWindow#Form17 { background-color: %1; }")
+                          .arg(kwui::LookColour(kwui::Look::BlueWindow).name()));
+    });
     menuBar()->setFont(kwui::StandardFont());
     resize(640, 420);
     setWindowState(Qt::WindowNoState);

@@ -8,13 +8,17 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QWidget>
 
 #include <functional>
 #include <set>
+#include <vector>
 
+#include "common/ui/clickable_label.h"
 #include "support/ui_events.h"
 
 namespace kwtest {
@@ -75,6 +79,25 @@ inline int OpenCelestialChain(QWidget* astroFix, const std::function<void(QWidge
     if (fix == nullptr || fix->objectName() != "Form3") return opened;
     if (auto* plot = fix->findChild<QPushButton*>("Command2")) opened += CheckOpened([&] { plot->click(); }, check);
     return opened;
+}
+
+// The commands a user gives on a screen: its buttons, options and clickable labels, as they stand.
+// Not given here: the return to the menu (it closes the screen), printing (it would reach a real
+// printer), and the buttons of the celestial fix's chain, which move on to the next screen.
+inline std::vector<QPointer<QWidget>> ScreenCommands(QWidget* screen) {
+    const QStringList chain = {"Form1", "Form2", "Form3"};
+    std::vector<QPointer<QWidget>> commands;
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(screen) || w->objectName().isEmpty()) continue;
+        if (auto* button = qobject_cast<QPushButton*>(w)) {
+            if (button->text().startsWith(QLatin1String("Return")) || chain.contains(screen->objectName())) continue;
+            if (screen->objectName() == "Form25" && button->objectName() == "Command2") continue;
+            commands.emplace_back(w);
+        } else if (qobject_cast<QRadioButton*>(w) != nullptr || qobject_cast<kwui::ClickableLabel*>(w) != nullptr) {
+            commands.emplace_back(w);
+        }
+    }
+    return commands;
 }
 
 // Triggers every enabled entry of `bar` but those captioned in `skip`, calls `check` for each window

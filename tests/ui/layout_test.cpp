@@ -154,25 +154,6 @@ void CheckScreen(QWidget* screen, const std::string& size) {
     }
 }
 
-// The commands a user gives on a screen: its buttons, options and clickable labels, as they stand.
-// Not given here: the return to the menu (it closes the screen), printing (it would reach a real
-// printer), and the buttons of the celestial fix's chain, which move on to the next screen.
-std::vector<QPointer<QWidget>> Commands(QWidget* screen) {
-    const QStringList chain = {"Form1", "Form2", "Form3"};
-    std::vector<QPointer<QWidget>> commands;
-    for (QWidget* w : screen->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(screen) || w->objectName().isEmpty()) continue;
-        if (auto* button = qobject_cast<QPushButton*>(w)) {
-            if (button->text().startsWith(QLatin1String("Return")) || chain.contains(screen->objectName())) continue;
-            if (screen->objectName() == "Form25" && button->objectName() == "Command2") continue;
-            commands.emplace_back(w);
-        } else if (qobject_cast<QRadioButton*>(w) != nullptr || qobject_cast<kwui::ClickableLabel*>(w) != nullptr) {
-            commands.emplace_back(w);
-        }
-    }
-    return commands;
-}
-
 // A screen keeps the size it opened with through every command (it is laid out for its largest
 // state), and that size holds its whole caption.
 void CheckKeepsItsSize(QWidget* screen, const std::string& size) {
@@ -182,7 +163,7 @@ void CheckKeepsItsSize(QWidget* screen, const std::string& size) {
     const QSize opened = screen->size();
     EXPECT_GE(opened.width(), kwui::CaptionWidth(screen)) << name << " cuts its caption \""
                                                           << screen->windowTitle().toStdString() << "\"";
-    for (const QPointer<QWidget>& command : Commands(screen)) {
+    for (const QPointer<QWidget>& command : kwtest::ScreenCommands(screen)) {
         if (guard.isNull() || !screen->isVisible()) return;
         if (command.isNull() || !command->isVisible() || !command->isEnabled()) continue;
         const std::string what = command->objectName().toStdString();
