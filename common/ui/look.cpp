@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "common/ui/stale_outputs.h"
@@ -95,10 +96,19 @@ RoleParts PartsOf(Look look) {
         case Look::Page: return {{QPalette::Base}, {QPalette::Text}};
         case Look::Proceed: return {{QPalette::Button}, {QPalette::ButtonText}};
         case Look::SystemWindow: return {};
-        // An output is not filled: it shows its window's ground, in its window's text.
-        case Look::Output: return {{QPalette::Window}, {}};
+        // An output is not filled: it shows the ground it lies on, in that ground's text.
+        case Look::Output: return {{QPalette::Window}, {QPalette::WindowText}};
         default: return {{QPalette::Window}, {QPalette::WindowText}};
     }
+}
+
+// The role of the nearest ground under `widget`: its window's, or a filled box's it lies in.
+std::optional<Look> GroundUnder(const QWidget* widget) {
+    for (const QWidget* w = widget->parentWidget(); w != nullptr; w = w->parentWidget()) {
+        const int look = w->property(kLookProperty).toInt();
+        if (look > 0 && static_cast<Look>(look - 1) != Look::Output) return static_cast<Look>(look - 1);
+    }
+    return std::nullopt;
 }
 
 QPalette::ColorRole StaleTextRole(const QWidget* w) {
@@ -125,9 +135,18 @@ QColor StaleTextColour(const QWidget* output) {
 
 void ApplyColours(QWidget* widget, Look look) {
     widget->setProperty(kLookProperty, static_cast<int>(look) + 1);
-    const RoleParts parts = PartsOf(look);
+    RoleParts parts = PartsOf(look);
     if (parts.grounds.empty()) return;
-    const RoleColours colours = Colours(look);
+    RoleColours colours = Colours(look);
+    if (look == Look::Output) {
+        // On a ground of no role (the system's window) the output takes the system's text.
+        const std::optional<Look> ground = GroundUnder(widget);
+        if (ground && *ground != Look::SystemWindow) {
+            colours.text = Colours(*ground).text;
+        } else {
+            parts.texts.clear();
+        }
+    }
     const bool night = CurrentTheme() == Theme::Night;
     QPalette palette = widget->palette();
     for (QPalette::ColorRole role : parts.grounds) palette.setColor(role, colours.ground);

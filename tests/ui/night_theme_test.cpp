@@ -35,7 +35,9 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/controls.h"
 #include "common/ui/feedback.h"
+#include "common/ui/look.h"
 #include "common/ui/stale_outputs.h"
 #include "common/ui/theme.h"
 #include "keelwright/shell/main_window_screen.h"
@@ -286,6 +288,37 @@ TEST_F(ThemeChange, OpenWindowsOfBothProgramsTurnToNightAndBack) {
     RoundTrip(&menu);
     kwtest::ForEachMenuScreen(menu.menuBar(), {"Exit", "About the Program"}, [this](QWidget* screen) { RoundTrip(screen); });
     EXPECT_GE(windows, 27);
+}
+
+// An output dimmed as out of date through a change of theme: dimmed in the new theme's colour, and
+// once answered again in the text of an output made in that theme, on dark cyan and on cyan alike.
+TEST(ThemeChangeOfOutputs, DimmedOutputsFollowTheTheme) {
+    for (const kwui::Look ground : {kwui::Look::DarkCyanWindow, kwui::Look::CyanWindow}) {
+        QWidget screen;
+        kwui::PrepareScreen(&screen, QStringLiteral("Formtest"), QStringLiteral("Test"), ground);
+        screen.setAttribute(Qt::WA_DeleteOnClose, false);
+        QLabel* answer = kwui::MakeOutput(&screen, QStringLiteral("answer"), QStringLiteral("12.3"));
+        const QColor standardText = answer->palette().color(QPalette::WindowText);
+        kwui::OutputsBefore(&screen).failed();
+        ASSERT_TRUE(kwui::IsStale(answer));
+        const QColor standardDimmed = answer->palette().color(QPalette::WindowText);
+        EXPECT_NE(standardDimmed, standardText);
+        {
+            const ThemeFor night(kwui::Theme::Night);
+            QLabel* fresh = kwui::MakeOutput(&screen, QStringLiteral("fresh"), QStringLiteral("1"));
+            const QColor nightText = fresh->palette().color(QPalette::WindowText);
+            const QColor nightDimmed = answer->palette().color(QPalette::WindowText);
+            EXPECT_EQ(nightDimmed.green(), 0);
+            EXPECT_EQ(nightDimmed.blue(), 0);
+            EXPECT_LT(nightDimmed.red(), nightText.red()) << "dimmed is dimmer";
+            kwui::OutputsBefore(&screen).completed();
+            EXPECT_EQ(answer->palette().color(QPalette::WindowText), nightText);
+            kwui::OutputsBefore(&screen).failed();
+        }
+        EXPECT_EQ(answer->palette().color(QPalette::WindowText), standardDimmed);
+        kwui::OutputsBefore(&screen).completed();
+        EXPECT_EQ(answer->palette().color(QPalette::WindowText), standardText);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
