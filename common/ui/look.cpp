@@ -134,6 +134,7 @@ QColor StaleTextColour(const QWidget* output) {
 }
 
 void ApplyColours(QWidget* widget, Look look) {
+    ShowApplicationTheme();
     widget->setProperty(kLookProperty, static_cast<int>(look) + 1);
     RoleParts parts = PartsOf(look);
     if (parts.grounds.empty()) return;

@@ -197,6 +197,8 @@ Theme CurrentTheme() { return Current(); }
 void SetTheme(Theme theme) {
     if (theme == Current()) return;
     Current() = theme;
+    // Chosen before the application runs, the theme reaches its palette with the first window.
+    if (qApp == nullptr) return;
     ShowPalettes(theme);
     // Recolouring adds and removes the night carets: a widget of the list may be gone by its turn.
     std::vector<QPointer<QWidget>> widgets;
@@ -216,6 +218,10 @@ void SetTheme(Theme theme) {
         if (!hook.isNull()) hook->apply();
     }
     for (QWidget* w : QApplication::allWidgets()) w->update();
+}
+
+void ShowApplicationTheme() {
+    if (qApp != nullptr && Current() == Theme::Night && !Saved()) ShowPalettes(Theme::Night);
 }
 
 QPalette NightPalette() {

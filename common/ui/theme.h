@@ -30,6 +30,10 @@ Theme CurrentTheme();
 /// Shows every window of the program, open now or opened later, in `theme`.
 void SetTheme(Theme theme);
 
+/// Gives the application the palette of the theme chosen before it ran; ApplyColours calls it, so
+/// the first window of a program started at night comes up at night.
+void ShowApplicationTheme();
+
 /// The brightest red of the night theme (of 255): its plain text. Green and blue stay 0 in every
 /// colour it sets; the style's own shading lines may add a trace of them.
 inline constexpr int kNightBrightestRed = 200;
