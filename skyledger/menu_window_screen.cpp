@@ -11,6 +11,7 @@
 #include "common/ui/feedback.h"
 #include "common/ui/look.h"
 #include "common/ui/program_identity.h"
+#include "common/ui/program_options.h"
 #include "skyledger/almanac_print_screen.h"
 #include "skyledger/altaz_screen.h"
 #include "skyledger/daily_pages_screen.h"
@@ -74,6 +75,9 @@ MenuWindow::MenuWindow() {
         const auto create = item.create;
         connect(action, &QAction::triggered, this, [this, name, create] { kwui::OpenScreen(screens_[name], create); });
     }
+    // The options kept between runs, below the screens.
+    options->addSeparator();
+    kwui::AddOptionEntries(options, this);
 
     // What the program offers, in a line under the menu bar, instead of an empty strip.
     auto* offers = new QLabel(kMenuWindowOffers, this);

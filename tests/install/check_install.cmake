@@ -40,7 +40,8 @@ endforeach()
 
 foreach(case keelwright/celestial_star_fix skyledger/body_rows)
   get_filename_component(program ${case} DIRECTORY)
-  execute_process(COMMAND ${WORK}/prefix/bin/${program} --script ${SOURCE}/tests/e2e/${case}.script
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_CONFIG_HOME=${WORK}/config
+      ${WORK}/prefix/bin/${program} --script ${SOURCE}/tests/e2e/${case}.script
     WORKING_DIRECTORY ${WORK}/run OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
   file(READ ${SOURCE}/tests/e2e/${case}.expected want)
   if(NOT rc EQUAL 0 OR NOT out STREQUAL want)
