@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
@@ -97,6 +98,13 @@ void RetitleAll() {
     }
 }
 
+// Whether the file at `path` reads as settings (the file is parsed at the first value asked for).
+bool InSettingsFormat(const QString& path) {
+    QSettings settings(path, QSettings::IniFormat);
+    settings.allKeys();
+    return settings.status() != QSettings::FormatError;
+}
+
 void Keep(QWidget* parent) {
     if (!WriteProgramOptions(Current())) {
         ShowMessage(parent, MessageIcon::Exclamation, QString(), OptionsNotKeptMessage());
@@ -116,10 +124,11 @@ ProgramOptions ReadProgramOptions() {
     const QString path = ProgramOptionsFile();
     if (!QFileInfo(path).isFile()) return options;
     QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError) return options;
     const QString ephemeris = settings.value(kEphemerisKey).toString();
-    if (ephemeris == QStringLiteral("precise")) options.ephemeris = astro::Ephemeris::Precise;
     const QString theme = settings.value(kThemeKey).toString();
+    // The file is parsed at the first value asked for; its faults show only then.
+    if (settings.status() != QSettings::NoError) return options;
+    if (ephemeris == QStringLiteral("precise")) options.ephemeris = astro::Ephemeris::Precise;
     if (theme == QStringLiteral("night")) options.theme = Theme::Night;
     return options;
 }
@@ -127,6 +136,9 @@ ProgramOptions ReadProgramOptions() {
 bool WriteProgramOptions(const ProgramOptions& options) {
     const QString path = ProgramOptionsFile();
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+    // A file that is not in the settings format holds nothing to keep: it is written anew, or the
+    // settings would carry its garbage on and report its format fault as a failed write.
+    if (QFileInfo(path).isFile() && !InSettingsFormat(path) && !QFile::remove(path)) return false;
     QSettings settings(path, QSettings::IniFormat);
     settings.setValue(kEphemerisKey, options.ephemeris == astro::Ephemeris::Precise ? QStringLiteral("precise")
                                                                                    : QStringLiteral("compact"));

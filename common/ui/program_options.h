@@ -39,7 +39,8 @@ QString ProgramOptionsFile();
 ProgramOptions ReadProgramOptions();
 
 /// Keeps `options` in ProgramOptionsFile() (the folder made when missing, other keys of the file
-/// left as they are). False when the file could not be written.
+/// left as they are; a file not in the settings format is replaced). False when the file could not be
+/// written.
 bool WriteProgramOptions(const ProgramOptions& options);
 
 /// The start of a window program: takes the kept options as the program's own (ReadProgramOptions),

@@ -77,7 +77,7 @@ inline int OpenCelestialChain(QWidget* astroFix, const std::function<void(QWidge
     return opened;
 }
 
-// Triggers every enabled entry of `bar` but those captioned in `skip`, calls `check` for each window
+// Triggers every enabled entry of `bar` but those captioned in `skip` and the options, calls `check` for each window
 // that opens (and for the windows the celestial chain opens from it), then closes them.
 inline int ForEachMenuScreen(QMenuBar* bar, const QStringList& skip, const std::function<void(QWidget*)>& check) {
     int screens = 0;
@@ -86,6 +86,8 @@ inline int ForEachMenuScreen(QMenuBar* bar, const QStringList& skip, const std::
         for (QAction* entry : menu->menu()->actions()) {
             const QString caption = QString(entry->text()).remove(u'&');
             if (entry->isSeparator() || !entry->isEnabled() || skip.contains(caption)) continue;
+            // The options open no screen, and turned on they would stay on for the screens after.
+            if (entry->objectName() == "mnuPrecise" || entry->objectName() == "mnuNight") continue;
             const std::set<QWidget*> before = OpenWindows();
             screens += CheckOpened([entry] { entry->trigger(); },
                                    [&](QWidget* w) {
