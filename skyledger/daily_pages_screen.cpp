@@ -56,7 +56,8 @@ DailyPagesScreen::DailyPagesScreen() {
     QRadioButton* compact = kwui::MakeOption(this, "pickcompact", "Compact series (1950-2049)");
     QRadioButton* precise = kwui::MakeOption(this, "pickprecise", "Precise ephemeris (1900-2100)");
     // The source chosen for the program when the screen opens; the pages may still take the other.
-    source_ = new kwui::OptionGroup({compact, precise}, kwui::ChosenEphemeris() == astro::Ephemeris::Precise ? 1 : 0);
+    source_ = new kwui::OptionGroup({compact, precise},
+                                    kwui::ChosenEphemeris() == astro::Ephemeris::Precise ? 1 : 0);
     QLabel* labelpaper = kwui::MakeTitle(this, "labelpaper", "Paper of the PDF");
     QRadioButton* letter = kwui::MakeOption(this, "pickletter", "Letter");
     QRadioButton* a4 = kwui::MakeOption(this, "picka4", "A4");

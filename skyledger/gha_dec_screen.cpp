@@ -136,7 +136,8 @@ void GhaDecScreen::compute() {
     }
     const bool done = kwui::RunReporting(this, [&] {
         kwui::BusyPointer busy;
-        page = ComputeGhaDecPage(astro::DataSnapshot(kwui::ChosenEphemeris()), body, bodies_.starIndex(), date_.read());
+        page = ComputeGhaDecPage(astro::DataSnapshot(kwui::ChosenEphemeris()), body, bodies_.starIndex(),
+                                 date_.read());
     });
     if (!done) return;
     answergha_->setText(kwui::Q(page.gha));

@@ -142,7 +142,8 @@ bool WriteProgramOptions(const ProgramOptions& options) {
     QSettings settings(path, QSettings::IniFormat);
     settings.setValue(kEphemerisKey, options.ephemeris == astro::Ephemeris::Precise ? QStringLiteral("precise")
                                                                                    : QStringLiteral("compact"));
-    settings.setValue(kThemeKey, options.theme == Theme::Night ? QStringLiteral("night") : QStringLiteral("standard"));
+    settings.setValue(kThemeKey,
+                      options.theme == Theme::Night ? QStringLiteral("night") : QStringLiteral("standard"));
     settings.sync();
     return settings.status() == QSettings::NoError;
 }

@@ -77,8 +77,8 @@ inline int OpenCelestialChain(QWidget* astroFix, const std::function<void(QWidge
     return opened;
 }
 
-// Triggers every enabled entry of `bar` but those captioned in `skip` and the options, calls `check` for each window
-// that opens (and for the windows the celestial chain opens from it), then closes them.
+// Triggers every enabled entry of `bar` but the options and those captioned in `skip`, calls `check`
+// for each window that opens (and for the windows the celestial chain opens from it), then closes them.
 inline int ForEachMenuScreen(QMenuBar* bar, const QStringList& skip, const std::function<void(QWidget*)>& check) {
     int screens = 0;
     for (QAction* menu : bar->actions()) {

@@ -231,7 +231,8 @@ TEST_F(Options, AChoiceThatCannotBeKeptSaysSoAndHoldsForTheRun) {
         ClickMenuEntry(menu, "Options", "mnuPrecise");
         ASSERT_EQ(feedback.messages.size(), 1);
         EXPECT_EQ(feedback.messages[0], kwui::OptionsNotKeptMessage());
-        EXPECT_NE(feedback.messages[0].indexOf("blocked/keelwright/options.conf"), -1) << feedback.messages[0].toStdString();
+        EXPECT_NE(feedback.messages[0].indexOf("blocked/keelwright/options.conf"), -1)
+            << feedback.messages[0].toStdString();
         EXPECT_EQ(kwui::ChosenEphemeris(), Ephemeris::Precise);
         EXPECT_TRUE(Entry(menu, "mnuPrecise")->isChecked());
         EXPECT_EQ(menu.windowTitle(), "Skyledger [precise]");
@@ -292,7 +293,8 @@ TEST_F(Options, TheGhaScreenShowsThePreciseMoonOfThePrintedAlmanac) {
         const char* gha;
         const char* dec;
     };
-    const Case cases[] = {{Ephemeris::Compact, "198 47.0", "S10 24.9"}, {Ephemeris::Precise, "198 46.2", "S10 24.6"}};
+    const Case cases[] = {{Ephemeris::Compact, "198 47.0", "S10 24.9"},
+                          {Ephemeris::Precise, "198 46.2", "S10 24.6"}};
     kwtest::ShownScreen<skyledger::GhaDecScreen> s("ghacompute");
     s.type("inputyear", "2025");
     s.type("inputmonth", "1");
