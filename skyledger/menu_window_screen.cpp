@@ -93,8 +93,9 @@ MenuWindow::MenuWindow() {
 void ShowAbout(QWidget* parent) {
     kwui::ShowMessage(parent, kwui::MessageIcon::Information, "About the Program",
                       QStringLiteral("Skyledger %1\nThe nautical almanac of Keelwright, for any instant from 1950 to "
-                                     "2049.\n\nWritten and maintained by the Keelwright project; questions and "
-                                     "reports go to its maintainers.")
+                                     "2049 (1900 to 2100 with the Precise Ephemeris of the Options menu).\n\n"
+                                     "Written and maintained by the Keelwright project; questions and reports go to "
+                                     "its maintainers.")
                           .arg(kwui::ProgramVersion()));
 }
 
