@@ -15,6 +15,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "astro/batch.h"
+#include "astro/bodies.h"
 #include "common/ui/entry_box.h"
 #include "common/ui/program_options.h"
 #include "common/ui/theme.h"
@@ -326,10 +329,13 @@ TEST_F(Options, SightEntryReducesWithTheSourceChosenWhenTheSightIsEntered) {
     kwtest::Click(kwtest::Control("Form1", "Command1"));
     ASSERT_NE(kwtest::Form("Form2"), nullptr);
     EXPECT_EQ(kwtest::Form("Form2")->windowTitle(), "Sight Entry");
-    // The Moon at the instant of the printed almanac above; the GHA stored for the sight is the
-    // source's, in degrees: 198°46.2' = 198.770 precise, 198.783 compact.
-    const std::pair<Ephemeris, double> cases[] = {{Ephemeris::Compact, 198.7825}, {Ephemeris::Precise, 198.7693}};
-    for (const auto& [ephemeris, gha] : cases) {
+    // The Moon at the instant of the printed almanac above: the place stored for the sight is the
+    // library's place of the source chosen, and the precise one is the printed 198°46.2' within its
+    // 0.1' (the compact one is 0.8' off).
+    const astro::CalendarInstant instant{2025, 1, 4, 5, 0, 0};
+    for (const Ephemeris ephemeris : {Ephemeris::Compact, Ephemeris::Precise}) {
+        const astro::GhaDec place =
+            astro::BodyGhaDecFrom(astro::DataSnapshot(ephemeris), astro::Body::Moon, 0, instant);
         kwui::ChooseEphemeris(ephemeris, nullptr);
         kwtest::Click(kwtest::Control("Form2", "pickmoon"));
         kwtest::Type("Form2", "inputyear", "2025");
@@ -343,7 +349,14 @@ TEST_F(Options, SightEntryReducesWithTheSourceChosenWhenTheSightIsEntered) {
         kwtest::Type("Form2", "inputheye", "3");
         kwtest::Click(kwtest::Control("Form2", "computesight"));
         const keelwright::AstroFixState& state = keelwright::TheAstroFixState();
-        EXPECT_NEAR(state.gha[state.sightCounter], gha, 0.0001);
+        EXPECT_DOUBLE_EQ(state.gha[state.sightCounter], place.gha);
+        EXPECT_DOUBLE_EQ(state.declination[state.sightCounter], place.declination);
+        const double printed = 198 + 46.2 / 60;
+        if (ephemeris == Ephemeris::Precise) {
+            EXPECT_NEAR(state.gha[state.sightCounter], printed, 0.05 / 60);
+        } else {
+            EXPECT_GT(std::abs(state.gha[state.sightCounter] - printed), 0.5 / 60);
+        }
     }
     EXPECT_EQ(kwtest::Form("Form2")->windowTitle(), "Sight Entry [precise]");
 }
