@@ -21,7 +21,7 @@ file(READ ${WORK}/prefix/share/applications/skyledger.desktop desktop)
 if(NOT desktop MATCHES "Exec=${WORK}/prefix/libexec/keelwright/start-in-data-folder.sh skyledger")
   message(FATAL_ERROR "the desktop entry does not start the installed program:\n${desktop}")
 endif()
-# Each entry has one main category of the desktop menu specification, so a menu lists it once.
+# Each entry has one main category of the freedesktop.org menu standard, so a menu lists it once.
 set(_main AudioVideo Audio Video Development Education Game Graphics Network Office Science Settings System Utility)
 foreach(p keelwright skyledger)
   file(STRINGS ${WORK}/prefix/share/applications/${p}.desktop _categories REGEX "^Categories=")
