@@ -365,7 +365,6 @@ TEST_F(Options, SightEntryReducesWithTheSourceChosenWhenTheSightIsEntered) {
 TEST_F(Options, ThePrintedAlmanacSaysPreciseInItsHeading) {
     if (!skyledger::DefaultPrinterName().empty()) GTEST_SKIP() << "this machine has a default printer";
     kwtest::ProgramFolder folder;
-    folder.copyFromProgramDir("stars.csv");  // the precise ephemeris's star catalogue
     kwtest::FeedbackRecorder feedback;
     kwui::ChooseEphemeris(Ephemeris::Precise, nullptr);
     kwtest::ShownScreen<skyledger::AlmanacPrintScreen> s("Command2");
