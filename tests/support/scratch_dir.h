@@ -61,7 +61,7 @@ public:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    /// Copies the data files (*.DAT) and the Moon pictures (*.ico) of the program directory in.
+    /// Copies the data files and the Moon pictures (*.ico) of the program directory in.
     void copyProgramFilesFromProgramDir() const {
         copyDataFilesFromProgramDir();
         for (const auto& entry : std::filesystem::directory_iterator(previous_)) {
