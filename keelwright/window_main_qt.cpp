@@ -6,6 +6,7 @@
 
 #include "common/console/launcher.h"
 #include "common/ui/program_identity.h"
+#include "common/ui/program_options.h"
 #include "common/script/runner.h"
 #include "keelwright/shell/main_window_screen.h"
 
@@ -18,6 +19,8 @@ extern "C" __attribute__((visibility("default"))) int kw_window_main(int argc, c
     QApplication::setApplicationName(QStringLiteral("keelwright"));
     QApplication::setApplicationVersion(kwui::ProgramVersion());
     QApplication::setWindowIcon(kwui::ProgramIcon(kwui::Program::Keelwright));
+    // The navigator's options (source of positions, theme), before the first window opens.
+    kwui::StartProgramOptions();
     keelwright::MainWindow window;
     window.show();
     if (auto script = kwscript::ScriptPathFromArguments(QApplication::arguments())) {

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "astro/batch.h"
 #include "common/ui/clickable_label.h"
 #include "common/ui/controls.h"
 #include "common/ui/entry_box.h"
@@ -20,6 +21,7 @@
 #include "common/ui/feedback.h"
 #include "common/ui/form_grid.h"
 #include "common/ui/look.h"
+#include "common/ui/program_options.h"
 #include "skyledger/print_device_qt.h"
 #include "skyledger/print_job_qt.h"
 
@@ -143,6 +145,8 @@ AlmanacChoices AlmanacPrintScreen::choices() const {
 
 void AlmanacPrintScreen::print() {
     const AlmanacChoices c = choices();
+    // The source of positions chosen now prints the whole run, and its heading says which.
+    const astro::Ephemeris ephemeris = kwui::ChosenEphemeris();
     if (c.fontName.empty()) {
         kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), QStringLiteral("Choose a font in the list."));
         return;
@@ -156,7 +160,7 @@ void AlmanacPrintScreen::print() {
         header.selectedStars = c.selectedStars || c.allStars;
         header.allStars = false;
         const std::unique_ptr<PrintDevice> check = OpenTextDocument({});
-        const AlmanacPrintResult refused = PrintAlmanac(header, *check);
+        const AlmanacPrintResult refused = PrintAlmanac(astro::DataSnapshot(ephemeris), header, *check);
         if (refused.ending == AlmanacPrintResult::Ending::Refused) {
             kwui::ShowMessage(this, kwui::MessageIcon::None, QString(), Q(refused.message));
             return;
@@ -172,9 +176,10 @@ void AlmanacPrintScreen::print() {
     job.savedAs = QStringLiteral("The almanac was saved as ");
     job.wentTo = QStringLiteral("The almanac went to the printer ");
     job.progressText = QStringLiteral("Printing the almanac...");
-    job.run = [c](PrintDevice& device, const PaperSize&, const PrintRunProgress& progress) {
+    job.run = [c, ephemeris](PrintDevice& device, const PaperSize&, const PrintRunProgress& progress) {
         const AlmanacPrintResult result =
-            PrintAlmanac(c, device, [&progress](const AlmanacProgress& p) { return progress(p.done, p.total); });
+            PrintAlmanac(astro::DataSnapshot(ephemeris), c, device,
+                         [&progress](const AlmanacProgress& p) { return progress(p.done, p.total); });
         PrintRunEnd end;
         switch (result.ending) {
             case AlmanacPrintResult::Ending::Printed: end.ending = PrintRunEnd::Ending::Printed; break;

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "astro/batch.h"
 #include "common/ui/clickable_label.h"
 #include "common/ui/controls.h"
 #include "common/ui/entry_box.h"
@@ -16,6 +17,7 @@
 #include "common/ui/stale_outputs.h"
 #include "common/ui/feedback.h"
 #include "common/ui/form_grid.h"
+#include "common/ui/program_options.h"
 #include "skyledger/altitude_azimuth.h"
 #include "skyledger/entry_rows_qt.h"
 
@@ -125,7 +127,7 @@ void AltAzScreen::compute() {
     }
     const bool done = kwui::RunReporting(this, [&] {
         kwui::BusyPointer busy;
-        page = ComputeAltAzPage(entry);
+        page = ComputeAltAzPage(astro::DataSnapshot(kwui::ChosenEphemeris()), entry);
     });
     if (!done) return;
     for (QLabel* shown : hiddenAtStart_) shown->show();

@@ -16,6 +16,7 @@
 #include "common/ui/form_grid.h"
 #include "common/ui/look.h"
 #include "common/ui/option_group.h"
+#include "common/ui/program_options.h"
 #include "skyledger/print_job_qt.h"
 
 namespace skyledger {
@@ -55,7 +56,9 @@ DailyPagesScreen::DailyPagesScreen() {
     QLabel* labelsource = kwui::MakeTitle(this, "labelsource", "Positions");
     QRadioButton* compact = kwui::MakeOption(this, "pickcompact", "Compact series (1950-2049)");
     QRadioButton* precise = kwui::MakeOption(this, "pickprecise", "Precise ephemeris (1900-2100)");
-    source_ = new kwui::OptionGroup({compact, precise}, 0);
+    // The source chosen for the program when the screen opens; the pages may still take the other.
+    source_ = new kwui::OptionGroup({compact, precise},
+                                    kwui::ChosenEphemeris() == astro::Ephemeris::Precise ? 1 : 0);
     QLabel* labelpaper = kwui::MakeTitle(this, "labelpaper", "Paper of the PDF");
     QRadioButton* letter = kwui::MakeOption(this, "pickletter", "Letter");
     QRadioButton* a4 = kwui::MakeOption(this, "picka4", "A4");

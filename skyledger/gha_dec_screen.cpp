@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <tuple>
 
+#include "astro/batch.h"
 #include "astro/datafile.h"
 #include "common/ui/clickable_label.h"
 #include "common/ui/controls.h"
@@ -21,6 +22,7 @@
 #include "common/ui/look.h"
 #include "common/ui/stale_outputs.h"
 #include "common/ui/texts.h"
+#include "common/ui/program_options.h"
 #include "common/ui/theme.h"
 #include "skyledger/entry_rows_qt.h"
 #include "skyledger/gha_dec.h"
@@ -135,7 +137,8 @@ void GhaDecScreen::compute() {
     }
     const bool done = kwui::RunReporting(this, [&] {
         kwui::BusyPointer busy;
-        page = ComputeGhaDecPage(body, bodies_.starIndex(), date_.read());
+        page = ComputeGhaDecPage(astro::DataSnapshot(kwui::ChosenEphemeris()), body, bodies_.starIndex(),
+                                 date_.read());
     });
     if (!done) return;
     answergha_->setText(kwui::Q(page.gha));

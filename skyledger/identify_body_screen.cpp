@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "astro/batch.h"
 #include "common/ui/clickable_label.h"
 #include "common/ui/controls.h"
 #include "common/ui/entry_box.h"
@@ -17,6 +18,7 @@
 #include "common/ui/form_grid.h"
 #include "common/ui/hemisphere_pair.h"
 #include "common/ui/option_group.h"
+#include "common/ui/program_options.h"
 #include "skyledger/identify_body_page.h"
 #include "skyledger/entry_rows_qt.h"
 #include "skyledger/result_table_qt.h"
@@ -164,7 +166,7 @@ void IdentifyBodyScreen::identify() {
     // The busy pointer lasts while the library works; a message about a failure shows without it.
     const bool done = kwui::RunReporting(this, [&] {
         kwui::BusyPointer busy;
-        page = ComputeIdentifyPage(entry);
+        page = ComputeIdentifyPage(astro::DataSnapshot(kwui::ChosenEphemeris()), entry);
     });
     // No answer of an earlier sight stays beside a failure.
     for (QLabel* result : results_) result->clear();

@@ -11,6 +11,7 @@
 #include "common/ui/feedback.h"
 #include "common/ui/look.h"
 #include "common/ui/program_identity.h"
+#include "common/ui/program_options.h"
 #include "skyledger/almanac_print_screen.h"
 #include "skyledger/altaz_screen.h"
 #include "skyledger/daily_pages_screen.h"
@@ -74,6 +75,9 @@ MenuWindow::MenuWindow() {
         const auto create = item.create;
         connect(action, &QAction::triggered, this, [this, name, create] { kwui::OpenScreen(screens_[name], create); });
     }
+    // The options kept between runs, below the screens.
+    options->addSeparator();
+    kwui::AddOptionEntries(options, this);
 
     // What the program offers, in a line under the menu bar, instead of an empty strip.
     auto* offers = new QLabel(kMenuWindowOffers, this);
@@ -89,8 +93,9 @@ MenuWindow::MenuWindow() {
 void ShowAbout(QWidget* parent) {
     kwui::ShowMessage(parent, kwui::MessageIcon::Information, "About the Program",
                       QStringLiteral("Skyledger %1\nThe nautical almanac of Keelwright, for any instant from 1950 to "
-                                     "2049.\n\nWritten and maintained by the Keelwright project; questions and "
-                                     "reports go to its maintainers.")
+                                     "2049 (1900 to 2100 with the Precise Ephemeris of the Options menu).\n\n"
+                                     "Written and maintained by the Keelwright project; questions and reports go to "
+                                     "its maintainers.")
                           .arg(kwui::ProgramVersion()));
 }
 

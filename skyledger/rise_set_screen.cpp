@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "astro/batch.h"
 #include "common/ui/clickable_label.h"
 #include "common/ui/controls.h"
 #include "common/ui/entry_box.h"
@@ -18,6 +19,7 @@
 #include "common/ui/form_grid.h"
 #include "common/ui/look.h"
 #include "common/ui/stale_outputs.h"
+#include "common/ui/program_options.h"
 #include "skyledger/entry_rows_qt.h"
 #include "skyledger/rise_transit_set.h"
 
@@ -122,7 +124,7 @@ void RiseSetScreen::compute() {
     }
     const bool done = kwui::RunReporting(this, [&] {
         kwui::BusyPointer busy;
-        page = ComputeRiseSetPage(entry);
+        page = ComputeRiseSetPage(astro::DataSnapshot(kwui::ChosenEphemeris()), entry);
     });
     if (!done) return;
     for (QLabel* result : results_) result->show();

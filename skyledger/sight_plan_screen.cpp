@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "astro/batch.h"
 #include "common/ui/clickable_label.h"
 #include "common/ui/controls.h"
 #include "common/ui/entry_box.h"
@@ -16,6 +17,7 @@
 #include "common/ui/feedback.h"
 #include "common/ui/form_grid.h"
 #include "common/ui/option_group.h"
+#include "common/ui/program_options.h"
 #include "skyledger/entry_rows_qt.h"
 #include "skyledger/result_table_qt.h"
 #include "skyledger/sight_plan_page.h"
@@ -165,7 +167,7 @@ void SightPlanScreen::plan() {
     const bool done = kwui::RunReporting(this, [&] {
         kwui::BusyPointer busy;
         try {
-            page = ComputeSightPlanPage(entry);
+            page = ComputeSightPlanPage(astro::DataSnapshot(kwui::ChosenEphemeris()), entry);
         } catch (const NoTwilight& e) {
             noTwilight = QString::fromStdString(e.what());
         }

@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "astro/batch.h"
 #include "common/ui/clickable_label.h"
 #include "common/ui/controls.h"
 #include "common/ui/drawing_surface.h"
@@ -24,6 +25,7 @@
 #include "common/ui/feedback.h"
 #include "common/ui/form_grid.h"
 #include "common/ui/look.h"
+#include "common/ui/program_options.h"
 #include "common/ui/theme.h"
 #include "astro/datafile.h"
 #include "skyledger/sky_map_plan.h"
@@ -250,7 +252,7 @@ void SkyMapScreen::plot() {
     SkyMapPlot result;
     const bool done = kwui::RunReporting(this, [&] {
         kwui::BusyPointer busy;
-        const astro::DataSnapshot data;
+        const astro::DataSnapshot data(kwui::ChosenEphemeris());
         result = ComputeSkyMap(observer, data);
         std::vector<SkyMapPrimitive> drawing = SkyMapDrawing(result.table, blackAndWhite, byMagnitude);
         // The planner's bodies named and its best triad joined, on the map's own picture.

@@ -9,6 +9,7 @@
 
 #include "common/console/launcher.h"
 #include "common/ui/program_identity.h"
+#include "common/ui/program_options.h"
 #include "common/script/runner.h"
 #include "skyledger/almanac_print_console.h"
 #include "skyledger/console.h"
@@ -33,6 +34,8 @@ extern "C" __attribute__((visibility("default"))) int kw_window_main(int argc, c
     // The screens are windows of their own: closing the menu window leaves them running, and the
     // program ends with its last window.
     QApplication::setQuitOnLastWindowClosed(true);
+    // The navigator's options (source of positions, theme), before the first window opens.
+    kwui::StartProgramOptions();
     skyledger::MenuWindow menu;
     menu.show();
     if (auto script = kwscript::ScriptPathFromArguments(app.arguments())) return kwscript::RunScript(*script);

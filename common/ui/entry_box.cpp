@@ -14,6 +14,7 @@
 #include "common/ui/command_guard.h"
 #include "common/ui/feedback.h"
 #include "common/ui/look.h"
+#include "common/ui/program_options.h"
 
 namespace kwui {
 namespace {
@@ -200,12 +201,21 @@ EntryBox::LeaveCheck RangeCheck(double lo, double hi) {
 
 EntryBox::LeaveCheck YearCheck() {
     return [](EntryBox& box) {
+        const astro::Ephemeris ephemeris = ChosenEphemeris();
+        const astro::YearRange years = astro::EphemerisYears(ephemeris);
         const std::optional<double> v = CheckedValue(box);
-        if (v && *v >= 1950 && *v < 2050) return true;
+        // The compact test is the designed one, v < 2050, so 2049.99 still passes.
+        if (v && *v >= years.first && *v < years.last + 1) return true;
         box.setText(QStringLiteral("2000"));
-        ShowMessageLater(box.window(), MessageIcon::Exclamation, QString(), kYearMessage);
+        ShowMessageLater(box.window(), MessageIcon::Exclamation, QString(), YearMessage(ephemeris));
         return false;
     };
+}
+
+QString YearMessage(astro::Ephemeris ephemeris) {
+    if (ephemeris == astro::Ephemeris::Compact) return kYearMessage;
+    const astro::YearRange years = astro::EphemerisYears(ephemeris);
+    return QStringLiteral("The  year must be between %1 and %2").arg(years.first).arg(years.last);
 }
 
 }  // namespace kwui

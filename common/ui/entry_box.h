@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "astro/types.h"
+
 namespace kwui {
 
 class EntryBox : public QLineEdit {
@@ -91,11 +93,18 @@ bool LeaveFieldOf(QWidget* window);
 /// Leave check: a value outside lo...hi (unrounded), or one too large to read, beeps and empties the box.
 EntryBox::LeaveCheck RangeCheck(double lo, double hi);
 
-/// Leave check of the year fields: a value below 1950 or from 2050 on sets the box to "2000" and shows
-/// "The  year must be between 1950 and 2050" with an exclamation icon (just after the focus has moved).
+/// Leave check of the year fields: a year outside the chosen source's years sets the box to "2000"
+/// and shows YearMessage with an exclamation icon (just after the focus has moved). The source is the
+/// one chosen when the box is left (ChosenEphemeris, common/ui/program_options.h): with the compact
+/// series a value below 1950 or from 2050 on is refused, with the precise ephemeris one below 1900
+/// or above 2100.
 EntryBox::LeaveCheck YearCheck();
 
-/// The year message, for screens that need the text.
+/// The year message of the compact series, for screens that need the text.
 inline const QString kYearMessage = QStringLiteral("The  year must be between 1950 and 2050");
+
+/// The year message of `ephemeris`: kYearMessage for the compact series, "The  year must be between
+/// 1900 and 2100" for the precise ephemeris.
+QString YearMessage(astro::Ephemeris ephemeris);
 
 }  // namespace kwui

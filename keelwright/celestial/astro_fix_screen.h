@@ -20,8 +20,9 @@ enum class AstroFixMode { Simultaneous, Running };
 /// Opens "Astro Fix " in `mode` (loading it when it is not open) and brings it forward. An open
 /// screen keeps its entries; the simultaneous mode hides the time-of-fix, speed and course fields
 /// (they keep their texts), the running mode shows them. The fix it sets up takes its sights' places
-/// from `positions` (passed on to "Sight Entry").
-QWidget* OpenAstroFix(AstroFixMode mode, BodyPositionSource positions = LibraryPositions(astro::Ephemeris::Compact));
+/// from `positions` (passed on to "Sight Entry"); without one, from the source of positions chosen
+/// for the program when each sight is entered (OpenSightEntry).
+QWidget* OpenAstroFix(AstroFixMode mode, BodyPositionSource positions = {});
 
 class AstroFixScreen : public QWidget {
     Q_OBJECT

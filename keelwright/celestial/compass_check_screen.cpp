@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "astro/batch.h"
 #include "common/core/numbers.h"
 #include "common/ui/controls.h"
 #include "common/ui/entry_box.h"
@@ -18,6 +19,7 @@
 #include "common/ui/hemisphere_pair.h"
 #include "common/ui/look.h"
 #include "common/ui/option_group.h"
+#include "common/ui/program_options.h"
 #include "keelwright/celestial/compass_check.h"
 #include "keelwright/celestial/sight_texts.h"
 
@@ -112,7 +114,7 @@ void CompassCheckScreen::compute() {
         in.compassBearing = bearing_->value();
         // An empty variation asks for the compass error alone.
         if (!variation_->text().trimmed().isEmpty()) in.variation = -variationSide_->apply(variation_->value());
-        const CompassCheck check = WorkCompassCheck(astro::DataSnapshot(), in);
+        const CompassCheck check = WorkCompassCheck(astro::DataSnapshot(kwui::ChosenEphemeris()), in);
         trueBearing_->setText(QString::fromStdString(BearingText(check.trueBearing)));
         amplitude_->setText(check.amplitude ? QString::fromStdString(AmplitudeText(*check.amplitude, *in.amplitude))
                                             : QString());

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "astro/batch.h"
 #include "common/ui/controls.h"
 #include "common/ui/entry_box.h"
 #include "common/ui/error_trap.h"
@@ -15,6 +16,7 @@
 #include "common/ui/form_grid.h"
 #include "common/ui/look.h"
 #include "common/ui/option_group.h"
+#include "common/ui/program_options.h"
 #include "keelwright/celestial/noon_sight.h"
 #include "keelwright/celestial/sight_texts.h"
 
@@ -86,7 +88,7 @@ void NoonSightScreen::compute(bool withLatitude) {
                                                  MeridianBearing::South};
         in.bearing = kBearings[bearing_->chosen()];
         if (withLatitude) in.sextant = sextant_.read();
-        const NoonSight sight = WorkNoonSight(astro::DataSnapshot(), in);
+        const NoonSight sight = WorkNoonSight(astro::DataSnapshot(kwui::ChosenEphemeris()), in);
         passage_->setText(QString::fromStdString(TimeOfDayText(sight.passage.seconds)));
         declination_->setText(QString::fromStdString(LatitudeText(sight.declination)));
         altitude_->setText(QString::fromStdString(AltitudeText(sight.meridianAltitude)));

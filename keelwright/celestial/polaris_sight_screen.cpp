@@ -3,11 +3,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "astro/batch.h"
 #include "common/ui/controls.h"
 #include "common/ui/entry_box.h"
 #include "common/ui/feedback.h"
 #include "common/ui/form_grid.h"
 #include "common/ui/look.h"
+#include "common/ui/program_options.h"
 #include "keelwright/celestial/polaris_sight.h"
 #include "keelwright/celestial/sight_texts.h"
 
@@ -44,7 +46,7 @@ void PolarisSightScreen::compute() {
         in.drLongitudeWest = dr.longitudeWest;
         in.instant = instant_.read();
         in.sextant = sextant_.read();
-        const PolarisSight sight = WorkPolarisSight(astro::DataSnapshot(), in);
+        const PolarisSight sight = WorkPolarisSight(astro::DataSnapshot(kwui::ChosenEphemeris()), in);
         observed_->setText(QString::fromStdString(AltitudeText(sight.corrections.observedAltitude)));
         latitude_->setText(QString::fromStdString(LatitudeText(sight.latitude)));
         azimuth_->setText(QString::fromStdString(BearingText(sight.azimuth)));

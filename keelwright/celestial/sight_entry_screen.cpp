@@ -28,6 +28,7 @@
 #include "common/ui/hemisphere_pair.h"
 #include "common/ui/option_group.h"
 #include "common/ui/look.h"
+#include "common/ui/program_options.h"
 #include "keelwright/celestial/astro_fix_state.h"
 #include "keelwright/celestial/fix_screen.h"
 #include "keelwright/celestial/sight_book.h"
@@ -219,6 +220,8 @@ void SightEntryScreen::enterSight() {
                      : shortoh_->isChecked() ? HorizonKind::ShortOfHorizon
                                              : HorizonKind::Sea;
     AstroFixState& state = TheAstroFixState();
+    // The source of the sight's place, as chosen now.
+    const BodyPositionSource positions = positions_ ? positions_ : LibraryPositions(kwui::ChosenEphemeris());
     bool done = false;
     SightInput sight;
     kwui::RunTrapped(this, [&] {
@@ -237,7 +240,7 @@ void SightEntryScreen::enterSight() {
         v.pressure = press_->value();
         sight = SightInputFromFields(v, choice);
         try {
-            ReduceSight(state, sight, positions_(sight));
+            ReduceSight(state, sight, positions(sight));
         } catch (const UnreducibleSight& e) {
             kwui::ShowMessage(this, kwui::MessageIcon::Exclamation, QString(), QString::fromStdString(e.what()));
             return;

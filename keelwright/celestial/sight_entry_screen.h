@@ -21,8 +21,10 @@ class OptionGroup;
 namespace keelwright {
 
 /// Opens "Sight Entry" for the fix that has just been set up, its sights' places from `positions`
-/// (an open screen keeps the source it was opened with: one fix, one source).
-QWidget* OpenSightEntry(BodyPositionSource positions = LibraryPositions(astro::Ephemeris::Compact));
+/// (an open screen keeps the source it was opened with). Without one, each sight takes its place from
+/// the source of positions chosen for the program when "Enter Sight" is clicked (the title says
+/// which: kwui::ChosenEphemeris, common/ui/program_options.h).
+QWidget* OpenSightEntry(BodyPositionSource positions = {});
 
 /// Closes an open "Sight Entry"; the fix it was taking is abandoned.
 void CloseSightEntry();
@@ -70,7 +72,7 @@ private:
     kwui::HemispherePair* limb_;
     kwui::OptionGroup* horizons_;
     bool handedOver_ = false;  ///< the last sight is in and "Fix" has the record
-    BodyPositionSource positions_;  ///< where each sight's place comes from
+    BodyPositionSource positions_;  ///< where each sight's place comes from; empty: the chosen source
 };
 
 }  // namespace keelwright

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QStandardPaths>
@@ -13,6 +14,7 @@
 #include "common/ui/feedback.h"
 #include "common/ui/look.h"
 #include "common/ui/program_identity.h"
+#include "common/ui/program_options.h"
 #include "common/ui/theme.h"
 #include "keelwright/celestial/astro_fix_screen.h"
 #include "keelwright/celestial/compass_check_screen.h"
@@ -119,6 +121,10 @@ void MainWindow::buildMenus() {
     }
     displayClock_ = menuEntry({QStringLiteral("Clock"), QStringLiteral("Display Clock")});
     displayClock_->setCheckable(true);
+    // The options kept between runs, after the menus of the Parts.
+    QMenu* options = menuBar()->addMenu(QStringLiteral("O&ptions"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    kwui::AddOptionEntries(options, this);
 }
 
 QAction* MainWindow::menuEntry(const QStringList& captions) const {

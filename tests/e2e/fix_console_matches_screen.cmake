@@ -12,7 +12,9 @@ if(IS_DIRECTORY ${_dir}/${_name}.files)
   file(GLOB _fixture ${_dir}/${_name}.files/*)
   file(COPY ${_fixture} DESTINATION ${WORKDIR})
 endif()
-execute_process(COMMAND ${PROGRAM} --script ${SCRIPT}
+# The program's options start from their defaults in a folder of the run's own.
+file(REMOVE_RECURSE ${WORKDIR}-config)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_CONFIG_HOME=${WORKDIR}-config ${PROGRAM} --script ${SCRIPT}
   WORKING_DIRECTORY ${WORKDIR}
   OUTPUT_VARIABLE _shown ERROR_VARIABLE _err RESULT_VARIABLE _rc TIMEOUT 120)
 if(NOT _rc EQUAL 0)

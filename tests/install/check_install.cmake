@@ -21,7 +21,7 @@ file(READ ${WORK}/prefix/share/applications/skyledger.desktop desktop)
 if(NOT desktop MATCHES "Exec=${WORK}/prefix/libexec/keelwright/start-in-data-folder.sh skyledger")
   message(FATAL_ERROR "the desktop entry does not start the installed program:\n${desktop}")
 endif()
-# Each entry has one main category of the desktop menu specification, so a menu lists it once.
+# Each entry has one main category of the freedesktop.org menu standard, so a menu lists it once.
 set(_main AudioVideo Audio Video Development Education Game Graphics Network Office Science Settings System Utility)
 foreach(p keelwright skyledger)
   file(STRINGS ${WORK}/prefix/share/applications/${p}.desktop _categories REGEX "^Categories=")
@@ -40,7 +40,8 @@ endforeach()
 
 foreach(case keelwright/celestial_star_fix skyledger/body_rows)
   get_filename_component(program ${case} DIRECTORY)
-  execute_process(COMMAND ${WORK}/prefix/bin/${program} --script ${SOURCE}/tests/e2e/${case}.script
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_CONFIG_HOME=${WORK}/config
+      ${WORK}/prefix/bin/${program} --script ${SOURCE}/tests/e2e/${case}.script
     WORKING_DIRECTORY ${WORK}/run OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
   file(READ ${SOURCE}/tests/e2e/${case}.expected want)
   if(NOT rc EQUAL 0 OR NOT out STREQUAL want)

@@ -156,7 +156,6 @@ TEST(PreciseSightConsole, TheFixOfAYearBeforeTheCompactSeriesWithThePreciseOptio
     }
     kwtest::ScratchDir dir;
     dir.copyDataFilesFromProgramDir();
-    dir.copyFromProgramDir("stars.csv");
     dir.write("1900.csv", sights);
 
     const ConsoleRun compact = Keelwright({"fix", "--dr", "40N", "70W", "1900.csv"});

@@ -100,8 +100,8 @@ inline std::vector<QPointer<QWidget>> ScreenCommands(QWidget* screen) {
     return commands;
 }
 
-// Triggers every enabled entry of `bar` but those captioned in `skip`, calls `check` for each window
-// that opens (and for the windows the celestial chain opens from it), then closes them.
+// Triggers every enabled entry of `bar` but the options and those captioned in `skip`, calls `check`
+// for each window that opens (and for the windows the celestial chain opens from it), then closes them.
 inline int ForEachMenuScreen(QMenuBar* bar, const QStringList& skip, const std::function<void(QWidget*)>& check) {
     int screens = 0;
     for (QAction* menu : bar->actions()) {
@@ -109,6 +109,8 @@ inline int ForEachMenuScreen(QMenuBar* bar, const QStringList& skip, const std::
         for (QAction* entry : menu->menu()->actions()) {
             const QString caption = QString(entry->text()).remove(u'&');
             if (entry->isSeparator() || !entry->isEnabled() || skip.contains(caption)) continue;
+            // The options open no screen, and turned on they would stay on for the screens after.
+            if (entry->objectName() == "mnuPrecise" || entry->objectName() == "mnuNight") continue;
             const std::set<QWidget*> before = OpenWindows();
             screens += CheckOpened([entry] { entry->trigger(); },
                                    [&](QWidget* w) {

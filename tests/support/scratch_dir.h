@@ -5,7 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+
+#include "astro/datafile.h"
 
 namespace kwtest {
 
@@ -37,25 +40,32 @@ public:
         std::filesystem::copy_file(previous_ / name, path_ / (as.empty() ? name : as),
                                    std::filesystem::copy_options::overwrite_existing);
     }
-    /// Copies the data files of the program directory (*.DAT) in, so the library finds them here.
+    /// Copies the library's data files of the program directory in (the *.DAT files and the precise
+    /// ephemeris's star table), so the library finds them here.
     void copyDataFilesFromProgramDir() const {
-        for (const auto& entry : std::filesystem::directory_iterator(previous_)) {
-            const std::string name = entry.path().filename().string();
-            if (entry.is_regular_file() && name.size() > 4 && name.substr(name.size() - 4) == ".DAT") {
-                copyFromProgramDir(name);
-            }
+        for (const astro::DataFile file : {astro::DataFile::Sun, astro::DataFile::Venus, astro::DataFile::Mars,
+                                           astro::DataFile::Jupiter, astro::DataFile::Saturn, astro::DataFile::Stars,
+                                           astro::DataFile::StarTable}) {
+            const std::string name = astro::DataFileName(file);
+            if (std::filesystem::is_regular_file(previous_ / name)) copyFromProgramDir(name);
         }
+    }
+    /// The names of the files and folders in the working folder now.
+    std::set<std::string> names() const {
+        std::set<std::string> all;
+        for (const auto& entry : std::filesystem::directory_iterator(path_)) all.insert(entry.path().filename());
+        return all;
     }
     std::string read(const std::string& name) const {
         std::ifstream in(path_ / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    /// Copies the data files (*.DAT) and the Moon pictures (*.ico) of the program directory in.
+    /// Copies the data files and the Moon pictures (*.ico) of the program directory in.
     void copyProgramFilesFromProgramDir() const {
+        copyDataFilesFromProgramDir();
         for (const auto& entry : std::filesystem::directory_iterator(previous_)) {
-            const std::string ext = entry.path().extension().string();
-            if (entry.is_regular_file() && (ext == ".DAT" || ext == ".ico")) {
+            if (entry.is_regular_file() && entry.path().extension() == ".ico") {
                 copyFromProgramDir(entry.path().filename().string());
             }
         }

@@ -116,6 +116,7 @@ TEST(AlmanacPrintScreen, TooLargeAFontSaysSoAndSavesNothing) {
 TEST(AlmanacPrintScreen, LongRunShowsItsProgressAndCancelSavesNothing) {
     if (!NoPrinter()) GTEST_SKIP() << "this machine has a default printer";
     ProgramFolder dir;
+    const std::set<std::string> before = dir.names();
     kwtest::FeedbackRecorder feedback;
     Form25 f;
     // Ten years: well over a second, whatever the machine (the run is cancelled at its start).
@@ -140,9 +141,7 @@ TEST(AlmanacPrintScreen, LongRunShowsItsProgressAndCancelSavesNothing) {
     EXPECT_FALSE(fs::exists("almanac-2024-01-01-3653d.pdf"));
     EXPECT_TRUE(feedback.messages.isEmpty()) << feedback.messages.join("|").toStdString();
     // Nothing of the run is left behind: no temporary file either.
-    for (const auto& entry : fs::directory_iterator(fs::current_path())) {
-        EXPECT_THAT(entry.path().extension().string(), testing::Eq(".DAT")) << entry.path();
-    }
+    EXPECT_EQ(dir.names(), before);
 }
 
 // Jupiter's and Saturn's tables end within 4 January 2050: their columns print dashes from the

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "skyledger/daily_pages_screen.h"
@@ -94,6 +95,7 @@ TEST(DailyPagesScreen, WithoutAPrinterThePagesAreSavedAsAPdfOnThePaperChosen) {
 
 TEST(DailyPagesScreen, FieldsThatGiveNoRunAreSaidAndNothingIsSaved) {
     ProgramFolder dir;
+    const std::set<std::string> before = dir.names();
     const struct {
         const char *year, *month, *day, *days, *message;
     } cases[] = {
@@ -116,14 +118,13 @@ TEST(DailyPagesScreen, FieldsThatGiveNoRunAreSaidAndNothingIsSaved) {
         EXPECT_EQ(feedback.messages[0].toStdString(), c.message);
         EXPECT_EQ(feedback.icons[0], kwui::MessageIcon::Exclamation);
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(fs::current_path()), fs::directory_iterator()), 6);
+    EXPECT_EQ(dir.names(), before);
 }
 
 // The year field takes the years of the source chosen; the date is judged at printing.
 TEST(DailyPagesScreen, PreciseEphemerisTakesItsOwnYears) {
     if (!NoPrinter()) GTEST_SKIP() << "this machine has a default printer";
     ProgramFolder dir;
-    dir.copyFromProgramDir("stars.csv");  // the precise ephemeris's star table
     kwtest::FeedbackRecorder feedback;
     Form29 f;
     f.type("inputyear", "1920");
@@ -149,6 +150,7 @@ TEST(DailyPagesScreen, PreciseEphemerisTakesItsOwnYears) {
 TEST(DailyPagesScreen, LongRunShowsItsProgressAndCancelSavesNothing) {
     if (!NoPrinter()) GTEST_SKIP() << "this machine has a default printer";
     ProgramFolder dir;
+    const std::set<std::string> before = dir.names();
     kwtest::FeedbackRecorder feedback;
     Form29 f;
     // Twenty years: well over a second, whatever the machine (the run is cancelled at its start).
@@ -170,9 +172,7 @@ TEST(DailyPagesScreen, LongRunShowsItsProgressAndCancelSavesNothing) {
     EXPECT_TRUE(shown);
     EXPECT_TRUE(feedback.messages.isEmpty()) << feedback.messages.join("|").toStdString();
     // Nothing of the run is left behind: no temporary file either.
-    for (const auto& entry : fs::directory_iterator(fs::current_path())) {
-        EXPECT_EQ(entry.path().extension().string(), ".DAT") << entry.path();
-    }
+    EXPECT_EQ(dir.names(), before);
 }
 
 }  // namespace

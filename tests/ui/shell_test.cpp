@@ -72,6 +72,7 @@ TEST(MainWindow, HoldsTheWholeMenuTree) {
         "&Miscellaneous", "  &Unit Conversions", "  Compass &Deviation and Courses", "  Times and Heights of &Tides",
         "  Write or Read &Log", "  &Humidity and Dew Point",
         "&Clock", "  &Display Clock", "  &Set time Zone and Clock Error",
+        "O&ptions", "  Precise &Ephemeris", "  &Night (red)",
     };
     EXPECT_EQ(tree, expected);
     EXPECT_EQ(window.objectName(), "Form17");

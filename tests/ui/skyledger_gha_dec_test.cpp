@@ -181,12 +181,18 @@ TEST(MenuWindow, MenusItemsAndOpeningAScreenOnce) {
     const char* captions[] = {"&GHA and DEC",           "&Altitudes and Azimuths", "Draw a &Skymap",
                               "&Times of Rise and Set", "&Print the GHA and DEC",  "Print &Daily Pages",
                               "P&lan the Sights",       "&Identify a Body"};
-    ASSERT_EQ(options.size(), 8);
+    // Below a separator, the options kept between runs.
+    ASSERT_EQ(options.size(), 11);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(options[i]->objectName(), names[i]);
         EXPECT_EQ(options[i]->text(), captions[i]);
         EXPECT_TRUE(options[i]->isEnabled()) << names[i];
     }
+    EXPECT_TRUE(options[8]->isSeparator());
+    EXPECT_EQ(options[9]->objectName(), "mnuPrecise");
+    EXPECT_EQ(options[9]->text(), "Precise &Ephemeris");
+    EXPECT_EQ(options[10]->objectName(), "mnuNight");
+    EXPECT_EQ(options[10]->text(), "&Night (red)");
 
     file[0]->trigger();
     ASSERT_EQ(feedback.messages.size(), 1);

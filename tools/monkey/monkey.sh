@@ -62,7 +62,9 @@ run() {
   mkdir -p "$dir"
   cp -R "$here/files/." "$dir/"
   runs=$((runs + 1))
-  (cd "$dir" && timeout -k 5 "$timeout_s" "$program" "$@" >"$work/out" 2>"$work/err")
+  # The options start from their defaults at every run, never the user's own.
+  rm -rf "$work/config"
+  (cd "$dir" && XDG_CONFIG_HOME="$work/config" timeout -k 5 "$timeout_s" "$program" "$@" >"$work/out" 2>"$work/err")
   rc=$?
 }
 
