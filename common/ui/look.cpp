@@ -127,9 +127,11 @@ QColor StaleTextColour(const QWidget* output) {
     // Dimmed but still readable: grey on the outputs' cyan, a light grey on a dark ground (the dark
     // cyan of "Sight Entry" and "Fix"), a darker red at night.
     if (CurrentTheme() == Theme::Night) return NightRed(110);
-    const QWidget* filled = output;
-    while (filled != nullptr && !filled->autoFillBackground() && !filled->isWindow()) filled = filled->parentWidget();
-    const QColor ground = filled != nullptr ? filled->palette().color(filled->backgroundRole()) : QColor(Qt::white);
+    // The ground by its role, not by its palette, which a change of theme may not have reached yet.
+    const int own = output->property(kLookProperty).toInt();
+    const bool filled = own > 0 && output->autoFillBackground();
+    const std::optional<Look> role = filled ? std::optional<Look>(static_cast<Look>(own - 1)) : GroundUnder(output);
+    const QColor ground = role ? LookColour(*role) : QApplication::palette().color(QPalette::Window);
     return ground.lightnessF() < 0.3 ? QColor(200, 200, 200) : QColor(112, 112, 112);
 }
 
