@@ -188,6 +188,15 @@ private:
     QWidget* box_;
 };
 
+// The night caret of `surface`, if it has one. Not findChild: without its own meta-object the
+// caret would pass for any child widget (a line box's clear button) and be deleted in its place.
+NightCaret* CaretOf(const QWidget* surface) {
+    for (QObject* child : surface->children()) {
+        if (auto* caret = dynamic_cast<NightCaret*>(child)) return caret;
+    }
+    return nullptr;
+}
+
 int Scaled(int lightness) { return (lightness * kNightBrightestRed + 127) / 255; }
 
 }  // namespace
@@ -277,7 +286,7 @@ void SuitTextCursor(QWidget* box) {
     auto* page = qobject_cast<QPlainTextEdit*>(box);
     if (line == nullptr && page == nullptr) return;
     QWidget* surface = page != nullptr ? page->viewport() : box;
-    NightCaret* caret = surface->findChild<NightCaret*>(QString(), Qt::FindDirectChildrenOnly);
+    NightCaret* caret = CaretOf(surface);
     if (night && caret == nullptr) {
         if (line != nullptr) SuitStyle(line, true);
         if (page != nullptr) page->setCursorWidth(0);

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "common/ui/controls.h"
+#include "common/ui/entry_box.h"
 #include "common/ui/feedback.h"
 #include "common/ui/look.h"
 #include "common/ui/stale_outputs.h"
@@ -319,6 +320,27 @@ TEST(ThemeChangeOfOutputs, DimmedOutputsFollowTheTheme) {
         kwui::OutputsBefore(&screen).completed();
         EXPECT_EQ(answer->palette().color(QPalette::WindowText), standardText);
     }
+}
+
+// A box that holds a widget of its own (the flash of a beep) gets its night caret all the same, and
+// the change back removes the caret alone.
+TEST(ThemeChangeOfBoxes, TheNightCaretIsTheBoxsOwnAndLeavesItsOtherChildren) {
+    QWidget screen;
+    kwui::PrepareScreen(&screen, QStringLiteral("Formtest"), QStringLiteral("Test"), kwui::Look::CyanWindow);
+    screen.setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* box = new kwui::EntryBox(&screen, QStringLiteral("inputtest"), QStringLiteral("12"), false);
+    kwui::ApplyLook(box, kwui::Look::Entry);
+    kwui::Beep(box);
+    const QPointer<QWidget> flash = box->findChild<QWidget*>(QStringLiteral("fieldflash"));
+    ASSERT_FALSE(flash.isNull());
+    const auto carets = [box] { return box->findChildren<QWidget*>(QStringLiteral("qt_nightcaret")).size(); };
+    {
+        const ThemeFor night(kwui::Theme::Night);
+        EXPECT_EQ(carets(), 1);
+        EXPECT_FALSE(flash.isNull());
+    }
+    EXPECT_EQ(carets(), 0);
+    EXPECT_FALSE(flash.isNull()) << "the change back deleted the box's flash";
 }
 
 // ---------------------------------------------------------------------------------------------
