@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "skyledger/almanac_print.h"
+#include "support/extracted_text.h"
 #include "support/output_folder.h"
 #include "skyledger/almanac_print_console.h"
 #include "skyledger/print_device_recording.h"
@@ -50,12 +51,7 @@ Result Skyledger(const std::string& arguments, const kwtest::OutputFolder& folde
     return Shell("./skyledger " + arguments, folder);
 }
 
-std::string Squeezed(const std::string& line) {
-    std::istringstream words(line);
-    std::string word, out;
-    while (words >> word) out += (out.empty() ? "" : " ") + word;
-    return out;
-}
+using kwtest::Squeezed;
 
 // The pages of a text whose pages end at form feeds, each its non-empty lines with blanks squeezed
 // (as a text extractor spaces them).

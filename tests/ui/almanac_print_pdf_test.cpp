@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "skyledger/almanac_print.h"
+#include "support/extracted_text.h"
 #include "support/output_folder.h"
 #include "skyledger/print_device_qt.h"
 #include "skyledger/print_device_recording.h"
@@ -27,12 +28,7 @@ using skyledger::AlmanacChoices;
 using Ending = skyledger::AlmanacPrintResult::Ending;
 
 // Runs of blanks as one blank, none at the ends: how a text extractor's spacing is compared.
-std::string Squeezed(const std::string& line) {
-    std::istringstream words(line);
-    std::string word, out;
-    while (words >> word) out += (out.empty() ? "" : " ") + word;
-    return out;
-}
+using kwtest::Squeezed;
 
 AlmanacChoices OneDay() {
     AlmanacChoices c;

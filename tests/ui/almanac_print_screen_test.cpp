@@ -26,6 +26,7 @@
 #include "skyledger/almanac_print.h"
 #include "skyledger/almanac_print_screen.h"
 #include "skyledger/print_device_qt.h"
+#include "support/extracted_text.h"
 #include "support/feedback_recorder.h"
 #include "support/qt_print.h"
 #include "support/output_folder.h"
@@ -45,22 +46,8 @@ struct Form25 : kwtest::ShownScreen<skyledger::AlmanacPrintScreen> {
 
 std::string Output(const std::string& command) { return kwtest::CommandOutput(command); }
 
-std::string Squeezed(const std::string& line) {
-    std::istringstream words(line);
-    std::string word, out;
-    while (words >> word) out += (out.empty() ? "" : " ") + word;
-    return out;
-}
+using kwtest::Squeezed;
 
-// The non-empty lines of a text, blanks squeezed (as a text extractor spaces them).
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!Squeezed(line).empty() && Squeezed(line) != "\f") lines.push_back(Squeezed(line));
-    }
-    return lines;
-}
 
 bool NoPrinter() { return skyledger::DefaultPrinterName().empty(); }
 
@@ -97,9 +84,9 @@ TEST(AlmanacPrintScreen, WithoutAPrinterTheRunIsSavedAsAPdfInTheCurrentFolder) {
             for (const auto& line : page) text += line + "\n";
     });
     ASSERT_EQ(skyledger::PrintAlmanac(f.screen->choices(), *device).ending, skyledger::AlmanacPrintResult::Ending::Printed);
-    const std::vector<std::string> expected = Lines(text);
+    const std::vector<std::string> expected = kwtest::SqueezedLines(text);
     EXPECT_EQ(expected.front(), "Day 1 = 2025 / 6 / 1");
-    EXPECT_EQ(Lines(Output("pdftotext -layout '" + pdf.string() + "' -")), expected);
+    EXPECT_EQ(kwtest::SqueezedLines(Output("pdftotext -layout '" + pdf.string() + "' -")), expected);
 }
 
 TEST(AlmanacPrintScreen, TooLargeAFontSaysSoAndSavesNothing) {
@@ -165,7 +152,7 @@ TEST(AlmanacPrintScreen, ValuesThatCouldNotBeComputedAreDashesAndSaidInWords) {
     EXPECT_EQ(feedback.icons[0], kwui::MessageIcon::Exclamation);
 
     // In the document: day 6 (4 January 2050) to its last hour with values, day 7 dashes from 0 h.
-    const std::vector<std::string> lines = Lines(Output("pdftotext -layout '" + pdf.string() + "' -"));
+    const std::vector<std::string> lines = kwtest::SqueezedLines(Output("pdftotext -layout '" + pdf.string() + "' -"));
     const auto day = [&](const std::string& head) {
         return std::find(lines.begin(), lines.end(), head) - lines.begin();
     };

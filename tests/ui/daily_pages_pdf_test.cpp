@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/extracted_text.h"
 #include "support/output_folder.h"
 
 namespace {
@@ -34,12 +35,7 @@ Result Pages(const std::string& arguments) {
     return Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ./skyledger pages " + arguments + " 2>&1");
 }
 
-std::string Squeezed(const std::string& line) {
-    std::istringstream words(line);
-    std::string word, out;
-    while (words >> word) out += (out.empty() ? "" : " ") + word;
-    return out;
-}
+using kwtest::Squeezed;
 
 TEST(DailyPagesProgram, AYearOfTextWithoutTheToolkit) {
     const Result year = Pages("2025-01-01 366 --text");

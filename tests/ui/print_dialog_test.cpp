@@ -34,6 +34,7 @@
 #include "skyledger/daily_pages_screen.h"
 #include "skyledger/print_device_qt.h"
 #include "skyledger/print_dialog_qt.h"
+#include "support/extracted_text.h"
 #include "support/feedback_recorder.h"
 #include "support/output_folder.h"
 #include "support/qt_print.h"
@@ -52,28 +53,13 @@ struct ProgramFolder : kwtest::ScratchDir {
 
 std::string Output(const std::string& command) { return kwtest::CommandOutput(command); }
 
-std::string Squeezed(const std::string& line) {
-    std::istringstream words(line);
-    std::string word, out;
-    while (words >> word) out += (out.empty() ? "" : " ") + word;
-    return out;
-}
+using kwtest::Squeezed;
 
-// The non-empty lines of a text, blanks squeezed (as a text extractor spaces them).
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        const std::string squeezed = Squeezed(line);
-        if (!squeezed.empty() && squeezed != "\f") lines.push_back(squeezed);
-    }
-    return lines;
-}
 
 // Page `page` (from 1) of a PDF file as lines, and its count and size as pdfinfo gives them.
 std::vector<std::string> PdfPage(const QString& pdf, int page) {
     const std::string n = std::to_string(page);
-    return Lines(Output("pdftotext -layout -f " + n + " -l " + n + " '" + pdf.toStdString() + "' -"));
+    return kwtest::SqueezedLines(Output("pdftotext -layout -f " + n + " -l " + n + " '" + pdf.toStdString() + "' -"));
 }
 std::string PdfInfo(const QString& pdf) { return Output("pdfinfo '" + pdf.toStdString() + "'"); }
 
@@ -84,7 +70,7 @@ std::vector<std::vector<std::string>> TextPages(const skyledger::AlmanacChoices&
         for (const auto& page : laidOut) {
             std::string text;
             for (const auto& line : page) text += line + "\n";
-            pages.push_back(Lines(text));
+            pages.push_back(kwtest::SqueezedLines(text));
         }
     });
     EXPECT_EQ(skyledger::PrintAlmanac(choices, *device).ending, skyledger::AlmanacPrintResult::Ending::Printed);
