@@ -31,7 +31,8 @@ public:
                                [this](const QString&, const QString& suggested) {
                                    fileDialogs.push_back(suggested);
                                    return saveAs.has_value() ? *saveAs : suggested;
-                               }};
+                               },
+                               {}};  // the program's own dialogs shown, unless answered below
         if (mode == Dialogs::Answered) {
             sink.dialog = [this](const QString& what, const QString& shown, const QString& defaultAnswer,
                                  const std::function<QString(const QString&)>& take) {

@@ -26,6 +26,7 @@
 #include "skyledger/almanac_print.h"
 #include "skyledger/almanac_print_screen.h"
 #include "skyledger/print_device_qt.h"
+#include "support/progress_cancel.h"
 #include "support/extracted_text.h"
 #include "support/feedback_recorder.h"
 #include "support/qt_print.h"
@@ -110,21 +111,11 @@ TEST(AlmanacPrintScreen, LongRunShowsItsProgressAndCancelSavesNothing) {
     f.type("inputyear", "2024");
     f.type("inputnd", "3653");
     QTest::mouseClick(f.get<QCheckBox>("Checkallstars"), Qt::LeftButton);
-    // The dialog's Cancel, clicked as soon as the dialog shows.
-    bool shown = false;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto* dialog = f.screen->findChild<QProgressDialog*>("printprogress");
-        if (dialog == nullptr || !dialog->isVisible() || shown) return;
-        shown = true;
-        auto* cancel = dialog->findChild<QPushButton*>();
-        ASSERT_NE(cancel, nullptr);
-        QTest::mouseClick(cancel, Qt::LeftButton);
-    });
-    watcher.start(5);
-    f.print();
-    watcher.stop();
-    EXPECT_TRUE(shown);
+    {
+        const kwtest::CancelProgressWhenShown user(f.screen, "printprogress");
+        f.print();
+        EXPECT_TRUE(user.shown());
+    }
     EXPECT_FALSE(fs::exists("almanac-2024-01-01-3653d.pdf"));
     EXPECT_TRUE(feedback.messages.isEmpty()) << feedback.messages.join("|").toStdString();
     // Nothing of the run is left behind: no temporary file either.

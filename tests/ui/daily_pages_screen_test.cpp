@@ -25,6 +25,7 @@
 #include "skyledger/daily_pages_screen.h"
 #include "skyledger/menu_window_screen.h"
 #include "skyledger/print_device_qt.h"
+#include "support/progress_cancel.h"
 #include "support/feedback_recorder.h"
 #include "support/output_folder.h"
 #include "support/qt_print.h"
@@ -156,20 +157,11 @@ TEST(DailyPagesScreen, LongRunShowsItsProgressAndCancelSavesNothing) {
     // Twenty years: well over a second, whatever the machine (the run is cancelled at its start).
     f.type("inputyear", "2025");
     f.type("inputnd", "7300");
-    bool shown = false;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto* dialog = f.screen->findChild<QProgressDialog*>("printprogress");
-        if (dialog == nullptr || !dialog->isVisible() || shown) return;
-        shown = true;
-        auto* cancel = dialog->findChild<QPushButton*>();
-        ASSERT_NE(cancel, nullptr);
-        QTest::mouseClick(cancel, Qt::LeftButton);
-    });
-    watcher.start(5);
-    f.click("Command2");
-    watcher.stop();
-    EXPECT_TRUE(shown);
+    {
+        const kwtest::CancelProgressWhenShown user(f.screen, "printprogress");
+        f.click("Command2");
+        EXPECT_TRUE(user.shown());
+    }
     EXPECT_TRUE(feedback.messages.isEmpty()) << feedback.messages.join("|").toStdString();
     // Nothing of the run is left behind: no temporary file either.
     EXPECT_EQ(dir.names(), before);
