@@ -226,7 +226,7 @@ const std::vector<QString>& MonkeyTexts() {
         u"\x01\x02", u"\x1b", u"\x7f", u"12\b\b\b", u"\t", u"5\r", u"\n", u"7\t8\t9",
         // Letters and digits beyond Latin-1.
         u"\u03a9\u03bc\u03ad\u03b3\u03b1", u"\u6771\u4eac", u"\u011e\u011f", u"\U0001F9ED", u"\u0661\u0662\u0663",
-        u"\uff15", u"\u2212" u"5", u"\u00bd",
+        u"\uff15", u"\u22125" /* minus sign, 5 */, u"\u00bd",
         // Ordinary values, so commands run through to their results.
         u"0", u"1", u"2", u"3", u"4", u"5", u"6", u"10", u"12", u"15", u"23", u"24", u"30", u"45", u"59", u"60",
         u"89", u"90", u"91", u"100", u"180", u"181", u"270", u"359", u"360", u"1000", u"1949", u"1950", u"1987",

@@ -58,7 +58,7 @@ struct SailingsScreens : ::testing::Test {
 
     void SetUp() override {
         kwui::SetFeedbackSink({[this](kwui::MessageIcon, const QString&, const QString& text) { messages.push_back(text); },
-                               [] {}, {}, {}});
+                               [] {}, {}, {}, {}});
     }
     void TearDown() override {
         kwui::SetFeedbackSink({});
@@ -131,6 +131,7 @@ TEST_F(SailingsScreens, AFailingTickShowsItsMessageOnceWhileTheBoxIsOpen) {
                                QTest::qWait(2500);
                            },
                            [] {},
+                           {},
                            {},
                            {}});
     clock.advanceSeconds(20);  // 0.33 miles north of the start: beyond the pole
